@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QRect>
+#include <QString>
+
+#include "controls.h"
+
+// The main window as data: one row per control, from which the window is built (and a Form
+// without a window takes its start-up texts and selections).
+
+enum class ControlKind { TextBox, Label, OptionButton, CheckBox, CommandButton, Frame, PictureBox };
+
+struct ControlDefinition {
+  QString name;                  // objectName
+  ControlKind kind;
+  std::optional<Control> id;     // set for every control that code addresses
+  std::optional<Control> frame;  // the frame that holds it
+  QRect place;                   // left, top, width, height in twips, from the client area's corner
+  QString text;                  // caption, or the initial text of a box
+  bool selected = false;         // radio button or check box chosen at start
+  bool wordWrap = false;         // the caption is set on more than one line
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;  // of a label's caption
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+// The client area of the main window.
+inline constexpr int kForm1WidthTwips = 10605;
+inline constexpr int kForm1HeightTwips = 8370;
+// The canvas and the width of its sunken border, in pixels.
+inline constexpr QRect kCanvasTwips{300, 4320, 8655, 3635};
+inline constexpr int kCanvasBorderPixels = 2;
+
+// Every control of the main window, frames before the controls they hold. The default texts of
+// boxes that hold fractions are written in the user's decimal separator, so the table is made
+// afresh at each call.
+std::vector<ControlDefinition> Form1Controls();

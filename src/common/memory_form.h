@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "form.h"
+#include "recording_canvas.h"
+
+// The main window without a window: the start-up texts and selections of the control table, the
+// radio-button groups of its frames, a recording canvas, and message boxes that are answered at
+// once and remembered. It runs the handlers headless, for tests and for timing.
+class MemoryForm : public Form {
+ public:
+  explicit MemoryForm(bool recordDrawing = true);
+
+  const QString& Text(Control box) const override;
+  void SetText(Control box, const QString& text) override;
+  QString Caption(Control label) const override;
+  void SetCaption(Control label, const QString& caption) override;
+  bool IsSelected(Control option) const override;
+  void Select(Control option) override;
+  bool IsChecked(Control check) const override;
+  void SetChecked(Control check, bool checked) override;
+  RecordingCanvas& Picture2() override { return canvas_; }
+  WindowValues& Values() override { return values_; }
+  void ShowMessage(const QString& text) override;
+  int Yield() override;
+  void BeginRun() override { ++runDepth_; }
+  void EndRun() override { --runDepth_; }
+
+  // Called after each selection from code, as a click's handlers would be.
+  std::function<void(Control)> onSelect;
+  // Called inside each yield, as if the user acted during the run; counts start at 1.
+  std::function<void(long long yieldNumber)> onYield;
+
+  const std::vector<QString>& Messages() const { return messages_; }
+  long long YieldCount() const { return yields_; }
+  long long SetTextCount() const { return setTexts_; }
+  int RunDepth() const { return runDepth_; }
+
+ private:
+  std::array<QString, kControlCount> texts_;
+  std::array<bool, kControlCount> on_{};
+  std::array<std::optional<Control>, kControlCount> frameOf_{};
+  std::array<bool, kControlCount> isOption_{};
+  RecordingCanvas canvas_;
+  WindowValues values_;
+  std::vector<QString> messages_;
+  long long yields_ = 0;
+  long long setTexts_ = 0;
+  int runDepth_ = 0;
+};

@@ -1,0 +1,7 @@
+#include "motion_clicks.h"
+
+#include "common/form.h"
+
+void SolveAnalytically(Form&) {}
+void SolveNumerically(Form&) {}
+void SolveInIncrements(Form&) {}

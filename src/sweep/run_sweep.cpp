@@ -1,0 +1,5 @@
+#include "run_sweep.h"
+
+#include "common/form.h"
+
+void RunSweep(Form&) {}

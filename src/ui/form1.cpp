@@ -1,0 +1,102 @@
+#include "form1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/control_table.h"
+#include "picture_box.h"
+#include "program_icon.h"
+#include "wrapping_radio_button.h"
+
+namespace {
+
+QRect ToPixels(const QRect& twips) {
+  return QRect(twips.left() / kTwipsPerPixel, twips.top() / kTwipsPerPixel,
+               twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
+}
+
+QWidget* MakeWidget(const ControlDefinition& row, QWidget* parent, const QRect& geometry) {
+  QWidget* widget = nullptr;
+  switch (row.kind) {
+    case ControlKind::TextBox: {
+      auto* box = new QLineEdit(row.text, parent);
+      box->setCursorPosition(0);
+      widget = box;
+      break;
+    }
+    case ControlKind::Label: {
+      auto* label = new QLabel(row.text, parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(row.alignment);
+      label->setWordWrap(row.wordWrap);
+      widget = label;
+      break;
+    }
+    case ControlKind::OptionButton: {
+      QRadioButton* option = row.wordWrap ? new WrappingRadioButton(row.text, parent)
+                                          : new QRadioButton(row.text, parent);
+      option->setChecked(row.selected);
+      widget = option;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto* check = new QCheckBox(row.text, parent);
+      check->setChecked(row.selected);
+      widget = check;
+      break;
+    }
+    case ControlKind::CommandButton:
+      widget = new QPushButton(row.text, parent);
+      break;
+    case ControlKind::Frame:
+      widget = new QGroupBox(row.text, parent);
+      break;
+    case ControlKind::PictureBox:
+      return new PictureBox(parent, geometry);
+  }
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Velmor1"));
+  setWindowIcon(ProgramIcon());
+  setFixedSize(kForm1WidthTwips / kTwipsPerPixel, kForm1HeightTwips / kTwipsPerPixel);
+
+  for (const ControlDefinition& row : Form1Controls()) {
+    QWidget* parentWidget = this;
+    QRect place = row.place;
+    if (row.frame) {
+      parentWidget = widgets_[Index(*row.frame)];
+      place.translate(-Widget(*row.frame)->x() * kTwipsPerPixel,
+                      -Widget(*row.frame)->y() * kTwipsPerPixel);
+    }
+    QWidget* widget = MakeWidget(row, parentWidget, ToPixels(place));
+    widget->setObjectName(row.name);
+    if (row.id) widgets_[Index(*row.id)] = widget;
+  }
+}
+
+QLineEdit* Form1::TextBox(Control box) const { return static_cast<QLineEdit*>(Widget(box)); }
+QLabel* Form1::Label(Control label) const { return static_cast<QLabel*>(Widget(label)); }
+QRadioButton* Form1::Option(Control option) const {
+  return static_cast<QRadioButton*>(Widget(option));
+}
+QCheckBox* Form1::Check(Control check) const { return static_cast<QCheckBox*>(Widget(check)); }
+QPushButton* Form1::Button(Control button) const {
+  return static_cast<QPushButton*>(Widget(button));
+}
+PictureBox* Form1::Picture2() const { return static_cast<PictureBox*>(Widget(Control::Picture2)); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit Closed();
+}

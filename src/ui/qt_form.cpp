@@ -1,0 +1,127 @@
+#include "qt_form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "common/control_table.h"
+#include "form1.h"
+#include "message_box.h"
+#include "picture_box.h"
+
+namespace {
+
+int FrameMilliseconds() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double rate = screen ? screen->refreshRate() : 60.0;
+  const double hertz = std::clamp(std::isfinite(rate) ? rate : 60.0, 20.0, 240.0);
+  return static_cast<int>(std::lround(1000.0 / hertz));
+}
+
+}  // namespace
+
+QtForm::QtForm(Form1& window) : window_(window), frameMilliseconds_(FrameMilliseconds()) {
+  for (const ControlDefinition& row : Form1Controls()) {
+    if (row.kind != ControlKind::TextBox || !row.id) continue;
+    const Control box = *row.id;
+    QLineEdit* edit = window_.TextBox(box);
+    texts_[Index(box)] = edit->text();
+    // Whatever changes the widget's text other than our own push (typing, pasting, undo) is the
+    // user's, and wins over a pending push.
+    connect(edit, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+      if (pushing_) return;
+      texts_[Index(box)] = text;
+      pending_[Index(box)] = false;
+    });
+  }
+  flushTimer_.setSingleShot(true);
+  flushTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&flushTimer_, &QTimer::timeout, this, &QtForm::Flush);
+  window_.Picture2()->Canvas().changed = [this] { ScheduleFlush(); };
+  connect(&window_, &Form1::Closed, this, [this] { windowClosed_ = true; });
+  sinceFlush_.start();
+}
+
+const QString& QtForm::Text(Control box) const { return texts_[Index(box)]; }
+
+void QtForm::SetText(Control box, const QString& text) {
+  QString& kept = texts_[Index(box)];
+  if (kept == text && !pending_[Index(box)]) return;
+  kept = text;
+  pending_[Index(box)] = true;
+  ScheduleFlush();
+}
+
+QString QtForm::Caption(Control label) const { return window_.Label(label)->text(); }
+
+void QtForm::SetCaption(Control label, const QString& caption) {
+  window_.Label(label)->setText(caption);
+}
+
+bool QtForm::IsSelected(Control option) const { return window_.Option(option)->isChecked(); }
+
+void QtForm::Select(Control option) { window_.Option(option)->setChecked(true); }
+
+bool QtForm::IsChecked(Control check) const { return window_.Check(check)->isChecked(); }
+
+void QtForm::SetChecked(Control check, bool checked) { window_.Check(check)->setChecked(checked); }
+
+Canvas& QtForm::Picture2() { return window_.Picture2()->Canvas(); }
+
+void QtForm::ShowMessage(const QString& text) {
+  Flush();
+  ShowMessageBox(&window_, text);
+}
+
+int QtForm::Yield() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (windowClosed_) throw WindowClosed{};
+  int open = 0;
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && (widget->objectName() == QLatin1String("Form1") ||
+                                widget->objectName() == QLatin1String("Form2"))) {
+      ++open;
+    }
+  }
+  return open;
+}
+
+void QtForm::BeginRun() {
+  if (runDepth_++ == 0) SetRunButtonsEnabled(false);
+}
+
+void QtForm::EndRun() {
+  if (--runDepth_ == 0) SetRunButtonsEnabled(true);
+}
+
+void QtForm::SetRunButtonsEnabled(bool enabled) {
+  for (Control button : kRunButtons) window_.Button(button)->setEnabled(enabled);
+}
+
+void QtForm::ScheduleFlush() {
+  if (flushTimer_.isActive()) return;
+  const qint64 wait = frameMilliseconds_ - sinceFlush_.elapsed();
+  flushTimer_.start(static_cast<int>(std::clamp<qint64>(wait, 0, frameMilliseconds_)));
+}
+
+void QtForm::Flush() {
+  flushTimer_.stop();
+  pushing_ = true;
+  for (int i = 0; i < kControlCount; ++i) {
+    if (!pending_[i]) continue;
+    pending_[i] = false;
+    QLineEdit* edit = window_.TextBox(static_cast<Control>(i));
+    edit->setText(texts_[i]);
+    edit->setCursorPosition(0);
+  }
+  pushing_ = false;
+  window_.Picture2()->Present();
+  sinceFlush_.restart();
+}

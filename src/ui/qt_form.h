@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include "common/form.h"
+
+class Form1;
+
+// The Form of the real window. It keeps every box's text and pushes the changed ones to the
+// widgets, and the canvas's changes to the screen, at most once per display frame: a run writes
+// some 25 boxes a step, and showing each write at once would cost far more than the step itself.
+// What the user types reaches the kept texts at once.
+class QtForm : public QObject, public Form {
+ public:
+  explicit QtForm(Form1& window);
+
+  const QString& Text(Control box) const override;
+  void SetText(Control box, const QString& text) override;
+  QString Caption(Control label) const override;
+  void SetCaption(Control label, const QString& caption) override;
+  bool IsSelected(Control option) const override;
+  void Select(Control option) override;
+  bool IsChecked(Control check) const override;
+  void SetChecked(Control check, bool checked) override;
+  Canvas& Picture2() override;
+  WindowValues& Values() override { return values_; }
+  void ShowMessage(const QString& text) override;
+  int Yield() override;
+  void BeginRun() override;
+  void EndRun() override;
+
+  // Shows every pending change now.
+  void Flush();
+  bool RunInProgress() const { return runDepth_ > 0; }
+
+ private:
+  void ScheduleFlush();
+  void SetRunButtonsEnabled(bool enabled);
+
+  Form1& window_;
+  std::array<QString, kControlCount> texts_;
+  std::array<bool, kControlCount> pending_{};
+  bool pushing_ = false;
+  QTimer flushTimer_;
+  QElapsedTimer sinceFlush_;
+  int frameMilliseconds_ = 16;
+  WindowValues values_;
+  int runDepth_ = 0;
+  bool windowClosed_ = false;
+};
+
+// The four buttons that start a plotting run.
+inline constexpr Control kRunButtons[] = {Control::Command9, Control::Command10, Control::Command3,
+                                          Control::Command18};

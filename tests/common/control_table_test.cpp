@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "common/control_table.h"
+#include "scoped_locale.h"
+
+namespace {
+
+TEST(ControlTable, NamesEveryAddressedControlOnceAndFramesComeFirst) {
+  std::set<QString> names;
+  std::set<int> ids;
+  std::set<int> framesSeen;
+  for (const ControlDefinition& row : Form1Controls()) {
+    EXPECT_TRUE(names.insert(row.name).second) << row.name.toStdString();
+    if (row.id) {
+      EXPECT_TRUE(ids.insert(Index(*row.id)).second);
+      EXPECT_EQ(row.name, ControlName(*row.id));
+    }
+    if (row.kind == ControlKind::Frame) framesSeen.insert(Index(*row.id));
+    if (row.frame) {
+      EXPECT_TRUE(framesSeen.count(Index(*row.frame))) << row.name.toStdString();
+    }
+  }
+  EXPECT_EQ(static_cast<int>(ids.size()), kControlCount);
+}
+
+TEST(ControlTable, EveryControlLiesInsideTheClientAreaAndItsFrame) {
+  const QRect client(0, 0, kForm1WidthTwips, kForm1HeightTwips);
+  std::map<int, QRect> frames;
+  for (const ControlDefinition& row : Form1Controls()) {
+    EXPECT_TRUE(client.contains(row.place)) << row.name.toStdString();
+    if (row.kind == ControlKind::Frame) frames[Index(*row.id)] = row.place;
+    if (row.frame) {
+      EXPECT_TRUE(frames[Index(*row.frame)].contains(row.place)) << row.name.toStdString();
+    }
+  }
+}
+
+TEST(ControlTable, FractionDefaultsFollowTheDecimalSeparator) {
+  const auto textOf = [](Control id) {
+    for (const ControlDefinition& row : Form1Controls()) {
+      if (row.id == id) return row.text;
+    }
+    return QString();
+  };
+  {
+    ScopedLocale locale(ScopedLocale::Comma());
+    EXPECT_EQ(textOf(Control::Text6), "0,5");
+    EXPECT_EQ(textOf(Control::Text31), "0,2");
+    EXPECT_EQ(textOf(Control::Text35), "0,1");
+  }
+  {
+    ScopedLocale locale(ScopedLocale::Point());
+    EXPECT_EQ(textOf(Control::Text6), "0.5");
+    EXPECT_EQ(textOf(Control::Text31), "0.2");
+    EXPECT_EQ(textOf(Control::Text35), "0.1");
+  }
+}
+
+}  // namespace

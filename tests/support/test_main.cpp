@@ -1,0 +1,18 @@
+// main() of every test program: a QApplication on the offscreen platform (unless the environment
+// names another), the program's look, and the comma locale the window's tables are written in.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+
+#include "ui/application_look.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  ConfigureApplicationLook(application);
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/form1.h"
+#include "ui/picture_box.h"
+#include "ui/qt_form.h"
+
+namespace {
+
+class QtFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  Form1 window;
+  QtForm form{window};
+};
+
+TEST_F(QtFormTest, WrittenTextsReachTheScreenAtTheNextFrameNotAtEveryWrite) {
+  QLineEdit* box = window.TextBox(Control::Text24);
+  form.SetText(Control::Text24, "1");
+  form.SetText(Control::Text24, "2");
+  EXPECT_EQ(form.Text(Control::Text24), "2");
+  EXPECT_EQ(box->text(), "Text24");  // not pushed yet
+  QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("2"), 1000);
+}
+
+TEST_F(QtFormTest, WhatTheUserTypesReachesTheFormAtOnceAndWinsOverAPendingWrite) {
+  form.SetText(Control::Text1, "555");
+  QLineEdit* box = window.TextBox(Control::Text1);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, "77");
+  EXPECT_EQ(form.Text(Control::Text1), "77");
+  form.Flush();
+  EXPECT_EQ(box->text(), "77");
+}
+
+TEST_F(QtFormTest, SelectingFromCodeIsLikeAClick) {
+  bool toggled = false;
+  QObject::connect(window.Option(Control::Option2), &QRadioButton::toggled,
+                   [&](bool on) { toggled = on; });
+  form.Select(Control::Option2);
+  EXPECT_TRUE(toggled);
+  EXPECT_TRUE(form.IsSelected(Control::Option2));
+  EXPECT_FALSE(form.IsSelected(Control::Option1));
+}
+
+TEST_F(QtFormTest, RunGuardDisablesTheFourRunButtonsUntilTheOutermostRunEnds) {
+  {
+    RunGuard outer(form);
+    {
+      RunGuard inner(form);
+      for (Control b : kRunButtons) EXPECT_FALSE(window.Button(b)->isEnabled());
+    }
+    for (Control b : kRunButtons) EXPECT_FALSE(window.Button(b)->isEnabled());
+    for (Control b : {Control::Command1, Control::Command2, Control::Command5, Control::Command6,
+                      Control::Command4}) {
+      EXPECT_TRUE(window.Button(b)->isEnabled());
+    }
+  }
+  for (Control b : kRunButtons) EXPECT_TRUE(window.Button(b)->isEnabled());
+}
+
+TEST_F(QtFormTest, YieldHandlesPendingClicksAndCountsOpenWindows) {
+  bool clicked = false;
+  QObject::connect(window.Button(Control::Command2), &QPushButton::clicked, [&] { clicked = true; });
+  QTimer::singleShot(0, window.Button(Control::Command2), &QPushButton::click);
+  EXPECT_EQ(form.Yield(), 1);
+  EXPECT_TRUE(clicked);
+}
+
+TEST_F(QtFormTest, ClosingTheWindowDuringARunEndsItAtTheNextYield) {
+  int steps = 0;
+  bool after = false;
+  RunPlotting(form, [&] {
+    for (;;) {
+      ++steps;
+      if (steps == 3) QTimer::singleShot(0, &window, &QWidget::close);
+      form.Yield();
+      if (steps > 1000) break;
+    }
+    after = true;
+  });
+  EXPECT_EQ(steps, 3);
+  EXPECT_FALSE(after);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(QtFormTest, CanvasChangesArePresentedWithoutPaintingEveryStep) {
+  form.Picture2().PlotPoint(5, 5, Rgb(255, 0, 0));
+  QTRY_VERIFY_WITH_TIMEOUT(window.Picture2()->Canvas().TakeDirty().isNull(), 1000);
+}
+
+}  // namespace

@@ -81,6 +81,7 @@ void QtForm::ShowMessage(const QString& text) {
 }
 
 int QtForm::Yield() {
+  ++yields_;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (windowClosed_) throw WindowClosed{};
   int open = 0;

@@ -36,6 +36,8 @@ class QtForm : public QObject, public Form {
   // Shows every pending change now.
   void Flush();
   bool RunInProgress() const { return runDepth_ > 0; }
+  // How many times a run has yielded since the Form was made.
+  long long YieldCount() const { return yields_; }
 
  private:
   void ScheduleFlush();
@@ -51,6 +53,7 @@ class QtForm : public QObject, public Form {
   WindowValues values_;
   int runDepth_ = 0;
   bool windowClosed_ = false;
+  long long yields_ = 0;
 };
 
 // The four buttons that start a plotting run.

@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test (window tests on the offscreen platform).
+# Installs what is missing, builds and runs every test (window tests on the offscreen platform):
+# once in the ordinary build, once in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+jobs="$(nproc)"
+
 bash scripts/build.sh build
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+bash scripts/build.sh build-sanitize -DVELMOR_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"

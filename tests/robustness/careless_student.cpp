@@ -1,0 +1,251 @@
+#include "careless_student.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/control_table.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+
+namespace {
+
+// How long a run may go on before the student presses "Остановить", and how long after that it
+// may take to end.
+constexpr qint64 kPatienceMilliseconds = 40;
+constexpr qint64 kStopLimitMilliseconds = 5000;
+
+const char* const kOddTexts[] = {
+    "", "   ", "abc", "1e400", "-1e400", "-0", "nan", "inf", "-inf", "1,5", "1.5", "0,1", "0.1",
+    "1234567890123456789012345678901234567890", "0,000000000000000000000000000001",
+    "Пуск", "ракета", "🚀", "1e-300", "1e300", "-1e300", "1e38", "3e38", "0", "-1", "2", "3",
+    "0,3", "0.4", "-0,1", "32767", "32768", "-32769", "100000", "1E5", "  7  ", "1 000",
+    "1\u00a0000", "+5", "--5", "5-", ",", ".", "e", "1e", "0x10",
+};
+
+std::vector<Control> ControlsOfKind(ControlKind kind) {
+  std::vector<Control> found;
+  for (const ControlDefinition& row : Form1Controls()) {
+    if (row.kind == kind && row.id) found.push_back(*row.id);
+  }
+  return found;
+}
+
+bool IsRunButton(Control button) {
+  for (Control run : kRunButtons) {
+    if (run == button) return true;
+  }
+  return false;
+}
+
+QStringList KnownMessages() {
+  return {messages::InputError(), messages::SolutionError(), messages::NoUniqueSolution(),
+          messages::AnalyticTimeSweepNeedsTime(), messages::SpeedSweepNeedsSpeeds()};
+}
+
+}  // namespace
+
+CarelessStudent::CarelessStudent(unsigned seed, long long actions)
+    : random_(seed), actionsLeft_(actions) {
+  topLevel_.setInterval(0);
+  connect(&topLevel_, &QTimer::timeout, this, &CarelessStudent::ActAtTopLevel);
+  duringRun_.setInterval(1);
+  connect(&duringRun_, &QTimer::timeout, this, &CarelessStudent::ActDuringRun);
+  answers_.setInterval(1);
+  connect(&answers_, &QTimer::timeout, this, &CarelessStudent::AnswerMessage);
+}
+
+QStringList CarelessStudent::Run() {
+  OpenWindow();
+  topLevel_.start();
+  duringRun_.start();
+  answers_.start();
+  loop_.exec();
+  topLevel_.stop();
+  duringRun_.stop();
+  answers_.stop();
+  main_.reset();
+  return problems_;
+}
+
+int CarelessStudent::Pick(int count) {
+  return std::uniform_int_distribution<int>(0, count - 1)(random_);
+}
+
+bool CarelessStudent::Chance(double probability) {
+  return std::bernoulli_distribution(probability)(random_);
+}
+
+bool CarelessStudent::RunInProgress() const { return main_ && main_->Binding().RunInProgress(); }
+
+void CarelessStudent::OpenWindow() {
+  // Now and then the student sits at a machine with the point as decimal separator.
+  QLocale::setDefault(Chance(0.7) ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c());
+  main_ = std::make_unique<MainWindow>();
+  main_->Show();
+  ++windowsOpened_;
+}
+
+QString CarelessStudent::RandomText() {
+  switch (Pick(3)) {
+    case 0:
+      return QString::fromUtf8(kOddTexts[Pick(std::size(kOddTexts))]);
+    case 1:
+      return FormatNumber(std::uniform_real_distribution<double>(-100, 3000)(random_));
+    default:
+      return QString::number(Pick(5000) - 100);
+  }
+}
+
+void CarelessStudent::TypeSomething() {
+  static const std::vector<Control> boxes = ControlsOfKind(ControlKind::TextBox);
+  QLineEdit* box = main_->Window().TextBox(boxes[Pick(static_cast<int>(boxes.size()))]);
+  const QString text = RandomText();
+  if (Chance(0.2)) {
+    // Key by key, as typed: each key event carries its text (Cyrillic and emoji too).
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    for (int i = 0; i < text.size(); ++i) {
+      const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+      const QString key = text.mid(i, length);
+      i += length - 1;
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
+      QApplication::sendEvent(box, &press);
+      QApplication::sendEvent(box, &release);
+    }
+  } else {
+    box->setText(text);
+  }
+}
+
+void CarelessStudent::ToggleSomething() {
+  static const std::vector<Control> options = ControlsOfKind(ControlKind::OptionButton);
+  static const std::vector<Control> checks = ControlsOfKind(ControlKind::CheckBox);
+  if (Chance(0.7)) {
+    main_->Window().Option(options[Pick(static_cast<int>(options.size()))])->click();
+  } else {
+    main_->Window().Check(checks[Pick(static_cast<int>(checks.size()))])->click();
+  }
+}
+
+Control CarelessStudent::AnyButton() {
+  static const std::vector<Control> buttons = ControlsOfKind(ControlKind::CommandButton);
+  return buttons[Pick(static_cast<int>(buttons.size()))];
+}
+
+void CarelessStudent::ClickButton(Control button) {
+  QPushButton* push = main_->Window().Button(button);
+  if (Chance(0.3)) {
+    QTest::mouseClick(push, Qt::LeftButton);
+  } else {
+    push->click();
+  }
+}
+
+void CarelessStudent::ActAtTopLevel() {
+  ++heartbeat_;
+  if (QApplication::activeModalWidget()) return;
+  if (actionsLeft_ <= 0) {
+    loop_.quit();
+    return;
+  }
+  if (!main_) OpenWindow();
+  --actionsLeft_;
+
+  const int action = Pick(100);
+  if (action < 35) {
+    TypeSomething();
+  } else if (action < 55) {
+    ToggleSomething();
+  } else if (action < 95) {
+    const Control button = AnyButton();
+    const bool run = IsRunButton(button) && main_->Window().Button(button)->isEnabled();
+    if (run) {
+      ++runsStarted_;
+      runClock_.start();
+      stopPressed_ = false;
+      closedDuringRun_ = false;
+    }
+    ClickButton(button);
+    if (RunInProgress()) problems_ << QStringLiteral("a run outlived its click");
+  } else if (action < 97) {
+    if (main_->About()) main_->About()->close();
+  } else {
+    main_->Window().close();
+  }
+
+  if (main_ && !main_->Window().isVisible()) {
+    // The window is closed (by "Выход" or its frame): a fresh one for the next action.
+    main_.reset();
+    QApplication::processEvents();
+  }
+}
+
+void CarelessStudent::ActDuringRun() {
+  ++heartbeat_;
+  if (!RunInProgress() || QApplication::activeModalWidget()) return;
+  if (closedDuringRun_) {
+    problems_ << QStringLiteral("a run went on after its window was closed");
+    closedDuringRun_ = false;
+    return;
+  }
+  const qint64 elapsed = runClock_.elapsed();
+  if (stopPressed_ && elapsed > kStopLimitMilliseconds) {
+    problems_ << QStringLiteral("a run did not end after \"Остановить\"");
+    main_->Window().close();
+    closedDuringRun_ = true;
+    return;
+  }
+  if (elapsed > kPatienceMilliseconds && !stopPressed_) {
+    stopPressed_ = true;
+    runClock_.restart();
+    ClickButton(Control::Command2);
+    return;
+  }
+  if (!Chance(0.05)) return;  // mostly the student watches the curves grow
+
+  const int action = Pick(100);
+  if (action < 30) {
+    TypeSomething();
+  } else if (action < 50) {
+    ToggleSomething();
+  } else if (action < 96) {
+    const Control button = AnyButton();
+    if (button == Control::Command4) {
+      closedDuringRun_ = true;
+    }
+    ClickButton(button);  // the run buttons are disabled: nothing may start inside a run
+  } else {
+    main_->Window().close();
+    closedDuringRun_ = true;
+  }
+}
+
+void CarelessStudent::AnswerMessage() {
+  ++heartbeat_;
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box || !box->isVisible()) return;
+  ++messagesAnswered_;
+  if (box->windowTitle() != messages::Title()) {
+    problems_ << QStringLiteral("a message titled \"%1\"").arg(box->windowTitle());
+  }
+  if (!KnownMessages().contains(box->text())) {
+    problems_ << QStringLiteral("an unknown message \"%1\"").arg(box->text());
+  }
+  if (box->buttons().size() != 1 || !box->button(QMessageBox::Ok)) {
+    problems_ << QStringLiteral("a message without its single OK button");
+  }
+  if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    ok->click();
+  } else {
+    box->reject();
+  }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <random>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include "app/main_window.h"
+
+// Acts on the real main window as a careless student would, for a given number of actions: types
+// random texts into random boxes, toggles options and check boxes, presses buttons (during runs
+// too), stops and clears runs, opens and closes About, closes the main window and starts a new
+// one. It answers every message box and notes whatever goes wrong:
+//   a message whose text or title the program does not define;
+//   a run still going on after its click returned, or after its window was closed;
+//   a run that does not end within a few seconds of being stopped.
+class CarelessStudent : public QObject {
+ public:
+  CarelessStudent(unsigned seed, long long actions);
+
+  // Acts until all actions are done. Returns what went wrong (empty when nothing did).
+  QStringList Run();
+
+  long long RunsStarted() const { return runsStarted_; }
+  long long MessagesAnswered() const { return messagesAnswered_; }
+  long long WindowsOpened() const { return windowsOpened_; }
+
+  // The heartbeat a watchdog reads: it changes as long as the event loop turns.
+  const std::atomic<long long>& Heartbeat() const { return heartbeat_; }
+
+ private:
+  void ActAtTopLevel();
+  void ActDuringRun();
+  void AnswerMessage();
+
+  void OpenWindow();
+  void TypeSomething();
+  void ToggleSomething();
+  void ClickButton(Control button);
+  Control AnyButton();
+  bool RunInProgress() const;
+  QString RandomText();
+  int Pick(int count);
+  bool Chance(double probability);
+
+  std::mt19937 random_;
+  long long actionsLeft_;
+  std::unique_ptr<MainWindow> main_;
+  QTimer topLevel_;
+  QTimer duringRun_;
+  QTimer answers_;
+  QEventLoop loop_;
+  QElapsedTimer runClock_;
+  bool closedDuringRun_ = false;
+  bool stopPressed_ = false;
+  QStringList problems_;
+  long long runsStarted_ = 0;
+  long long messagesAnswered_ = 0;
+  long long windowsOpened_ = 0;
+  std::atomic<long long> heartbeat_{0};
+};

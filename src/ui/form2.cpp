@@ -1,8 +1,39 @@
 #include "form2.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "common/control_table.h"
+#include "help_text.h"
+
+namespace {
+
+QRect ToPixels(int left, int top, int width, int height) {
+  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+               height / kTwipsPerPixel);
+}
+
+// Nine blanks, the sentence on distribution, seven blanks: the sentence is worded so that the
+// whole line, blanks included, fits its label at the program's font.
+const QString kDistributionLine = QStringLiteral(
+    "         Это программа для всех: дайте ее другу, но не берите за это денег.       ");
+const QString kProgramLine = QStringLiteral(
+    "Velmor1 — бесплатное учебное пособие о разгоне ракеты. Вся справка по программе — в этом "
+    "окне.");
+
+QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& place,
+                  QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setGeometry(place);
+  return label;
+}
+
+}  // namespace
 
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form2"));
@@ -10,9 +41,36 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(6345 / kTwipsPerPixel, 4095 / kTwipsPerPixel);
 
+  text1_ = new QPlainTextEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setGeometry(ToPixels(0, 0, 6315, 3375));
+  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text1_->setTabChangesFocus(true);
+
+  MakeLabel(QStringLiteral("Label2"), kDistributionLine, ToPixels(0, 3390, 6255, 255), this);
+  QLabel* program =
+      MakeLabel(QStringLiteral("Label1"), kProgramLine, ToPixels(120, 3640, 4815, 415), this);
+  program->setWordWrap(true);
+  program->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
   auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
   close->setObjectName(QStringLiteral("Command1"));
-  close->setGeometry(5040 / kTwipsPerPixel, 3720 / kTwipsPerPixel, 1215 / kTwipsPerPixel,
-                     300 / kTwipsPerPixel);
+  close->setGeometry(ToPixels(5040, 3720, 1215, 300));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+  // The designed place on the screen, where the whole window fits there.
+  const QRect designed(QPoint(315 / kTwipsPerPixel, 5040 / kTwipsPerPixel), size());
+  if (const QScreen* screen = QGuiApplication::primaryScreen();
+      screen && screen->availableGeometry().contains(designed)) {
+    move(designed.topLeft());
+  }
+
+  Load();
+}
+
+void Form2::Load() {
+  helpText_ = BuildHelpText();
+  text1_->setPlainText(helpText_);
 }

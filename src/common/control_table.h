@@ -33,6 +33,12 @@ inline constexpr int kForm1HeightTwips = 8370;
 inline constexpr QRect kCanvasTwips{300, 4320, 8655, 3635};
 inline constexpr int kCanvasBorderPixels = 2;
 
+// A place in twips as logical pixels.
+constexpr QRect TwipsToPixels(const QRect& twips) {
+  return QRect(twips.left() / kTwipsPerPixel, twips.top() / kTwipsPerPixel,
+               twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
+}
+
 // Every control of the main window, frames before the controls they hold. The default texts of
 // boxes that hold fractions are written in the user's decimal separator, so the table is made
 // afresh at each call.

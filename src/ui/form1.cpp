@@ -15,11 +15,6 @@
 
 namespace {
 
-QRect ToPixels(const QRect& twips) {
-  return QRect(twips.left() / kTwipsPerPixel, twips.top() / kTwipsPerPixel,
-               twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
-}
-
 QWidget* MakeWidget(const ControlDefinition& row, QWidget* parent, const QRect& geometry) {
   QWidget* widget = nullptr;
   switch (row.kind) {
@@ -79,7 +74,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
       place.translate(-Widget(*row.frame)->x() * kTwipsPerPixel,
                       -Widget(*row.frame)->y() * kTwipsPerPixel);
     }
-    QWidget* widget = MakeWidget(row, parentWidget, ToPixels(place));
+    QWidget* widget = MakeWidget(row, parentWidget, TwipsToPixels(place));
     widget->setObjectName(row.name);
     if (row.id) widgets_[Index(*row.id)] = widget;
   }

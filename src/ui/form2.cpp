@@ -11,11 +11,6 @@
 
 namespace {
 
-QRect ToPixels(int left, int top, int width, int height) {
-  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-               height / kTwipsPerPixel);
-}
-
 // Nine blanks, the sentence on distribution, seven blanks: the sentence is worded so that the
 // whole line, blanks included, fits its label at the program's font.
 const QString kDistributionLine = QStringLiteral(
@@ -43,21 +38,21 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   text1_ = new QPlainTextEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setGeometry(ToPixels(0, 0, 6315, 3375));
+  text1_->setGeometry(TwipsToPixels({0, 0, 6315, 3375}));
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text1_->setTabChangesFocus(true);
 
-  MakeLabel(QStringLiteral("Label2"), kDistributionLine, ToPixels(0, 3390, 6255, 255), this);
+  MakeLabel(QStringLiteral("Label2"), kDistributionLine, TwipsToPixels({0, 3390, 6255, 255}), this);
   QLabel* program =
-      MakeLabel(QStringLiteral("Label1"), kProgramLine, ToPixels(120, 3640, 4815, 415), this);
+      MakeLabel(QStringLiteral("Label1"), kProgramLine, TwipsToPixels({120, 3640, 4815, 415}), this);
   program->setWordWrap(true);
   program->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
   close->setObjectName(QStringLiteral("Command1"));
-  close->setGeometry(ToPixels(5040, 3720, 1215, 300));
+  close->setGeometry(TwipsToPixels({5040, 3720, 1215, 300}));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
   // The designed place on the screen, where the whole window fits there.

@@ -45,8 +45,8 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   text1_->setTabChangesFocus(true);
 
   MakeLabel(QStringLiteral("Label2"), kDistributionLine, TwipsToPixels({0, 3390, 6255, 255}), this);
-  QLabel* program =
-      MakeLabel(QStringLiteral("Label1"), kProgramLine, TwipsToPixels({120, 3640, 4815, 415}), this);
+  QLabel* program = MakeLabel(QStringLiteral("Label1"), kProgramLine,
+                              TwipsToPixels({120, 3640, 4815, 415}), this);
   program->setWordWrap(true);
   program->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -27,8 +27,8 @@ MotionSample ForcedMassOnSpring(const MotionProblem& p, Real T) {
   const Real m1 = p.m1, mg1 = p.mg1, Vgo = p.Vgo, Vn = p.Vn, w = p.w, C = p.C;
   const Real k = Sqrt(C / m1);
   const Real D = C - Pow(w, 2) * m1;
-  const Real V = mg1 * Vgo * (Sin(k * T) * k - w * Sin(w * T)) / D +
-                 Vn * k * Sqrt(m1 / C) * Cos(k * T);
+  const Real V =
+      mg1 * Vgo * (Sin(k * T) * k - w * Sin(w * T)) / D + Vn * k * Sqrt(m1 / C) * Cos(k * T);
   const Real S = Sqrt(m1 / C) * Vn * Sin(k * T) - mg1 * Vgo * (Cos(k * T) - Cos(w * T)) / D;
   const Real F = -C * S + mg1 * Vgo * Cos(w * T);
   return {T, S, V, F, T};
@@ -36,8 +36,8 @@ MotionSample ForcedMassOnSpring(const MotionProblem& p, Real T) {
 
 }  // namespace
 
-MotionSample ComputeAnalyticSample(const MotionProblem& problem, EquationKind equation,
-                                   bool spring, Real T) {
+MotionSample ComputeAnalyticSample(const MotionProblem& problem, EquationKind equation, bool spring,
+                                   Real T) {
   if (equation == EquationKind::Rocket) return Rocket(problem, T);
   return spring ? ForcedMassOnSpring(problem, T) : ForcedMass(problem, T);
 }

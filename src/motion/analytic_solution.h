@@ -10,8 +10,8 @@
 //   Rocket:                  (m1 − mg1·T)·dV/dT = mg1·Vgo
 //   ForcedMass:              m1·d²S/dT² = mg1·Vgo·cos(w·T)
 //   ForcedMass on a spring:  m1·d²S/dT² = mg1·Vgo·cos(w·T) − C·S
-MotionSample ComputeAnalyticSample(const MotionProblem& problem, EquationKind equation,
-                                   bool spring, Real T);
+MotionSample ComputeAnalyticSample(const MotionProblem& problem, EquationKind equation, bool spring,
+                                   Real T);
 
 // The rocket has burned nine tenths of its mass by the end of step i: its last step, taken
 // before the logarithm's argument 1 − mg1·T / m1 reaches 0.

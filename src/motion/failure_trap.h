@@ -1,8 +1,7 @@
 #pragma once
 
-#include <utility>
-
 #include <QString>
+#include <utility>
 
 #include "common/failures.h"
 #include "common/form.h"

@@ -10,16 +10,16 @@ enum class EquationKind {
 
 // The inputs of one run, from T = 0 to Tk.
 struct MotionProblem {
-  Real m1;    // kg: the rocket's initial mass, or the constant mass of the oscillator
-  Real Vgo;   // m/s: exhaust speed at the test stand at nominal power
-  Real P;     // W: nominal engine power
-  Real mg1;   // kg/s: mass flow per second, 2·P / Vgo² (computed once the boxes are read)
-  Real w;     // rad/s: circular frequency of the alternating force
-  Real C;     // N/m: stiffness of the spring
+  Real m1;   // kg: the rocket's initial mass, or the constant mass of the oscillator
+  Real Vgo;  // m/s: exhaust speed at the test stand at nominal power
+  Real P;    // W: nominal engine power
+  Real mg1;  // kg/s: mass flow per second, 2·P / Vgo² (computed once the boxes are read)
+  Real w;    // rad/s: circular frequency of the alternating force
+  Real C;    // N/m: stiffness of the spring
   bool spring = false;  // whether the spring acts
-  Real Vn;    // m/s: speed at T = 0
-  Real Tk;    // s: end time
-  Real step;  // s: the time step as typed
+  Real Vn;              // m/s: speed at T = 0
+  Real Tk;              // s: end time
+  Real step;            // s: the time step as typed
   EquationKind equation = EquationKind::Rocket;
 };
 

@@ -17,27 +17,30 @@ struct BoxRead {
 };
 
 constexpr BoxRead kAnalyticReads[] = {
-    {Control::Text1, Field::m1},   {Control::Text2, Field::Vgo},  {Control::Text11, Field::P},
+    {Control::Text1, Field::m1},    {Control::Text2, Field::Vgo},   {Control::Text11, Field::P},
     {Control::Text35, Field::step}, {Control::Text43, Field::Fmin}, {Control::Text41, Field::Vn},
-    {Control::Text42, Field::Tk},  {Control::Text6, Field::w},    {Control::Text36, Field::C},
-    {Control::Text9, Field::MS},   {Control::Text30, Field::MV},  {Control::Text51, Field::MT},
+    {Control::Text42, Field::Tk},   {Control::Text6, Field::w},     {Control::Text36, Field::C},
+    {Control::Text9, Field::MS},    {Control::Text30, Field::MV},   {Control::Text51, Field::MT},
     {Control::Text26, Field::MF},
 };
 
 // Text36 is added at the end while the spring is selected.
 constexpr BoxRead kNumericalReads[] = {
-    {Control::Text1, Field::m1},  {Control::Text2, Field::Vgo}, {Control::Text11, Field::P},
-    {Control::Text35, Field::step}, {Control::Text6, Field::w},  {Control::Text41, Field::Vn},
-    {Control::Text42, Field::Tk}, {Control::Text9, Field::MS},  {Control::Text30, Field::MV},
-    {Control::Text51, Field::MT}, {Control::Text26, Field::MF}, {Control::Text43, Field::Fmin},
+    {Control::Text1, Field::m1},    {Control::Text2, Field::Vgo}, {Control::Text11, Field::P},
+    {Control::Text35, Field::step}, {Control::Text6, Field::w},   {Control::Text41, Field::Vn},
+    {Control::Text42, Field::Tk},   {Control::Text9, Field::MS},  {Control::Text30, Field::MV},
+    {Control::Text51, Field::MT},   {Control::Text26, Field::MF}, {Control::Text43, Field::Fmin},
 };
 
 constexpr BoxRead kIncrementReads[] = {
-    {Control::Text1, Field::m1},      {Control::Text2, Field::Vgo},  {Control::Text11, Field::P},
-    {Control::Text6, Field::w},       {Control::Text36, Field::C},   {Control::Text20, Field::Unused},
-    {Control::Text43, Field::Fmin},   {Control::Text41, Field::Vn},  {Control::Text42, Field::Tk},
-    {Control::Text9, Field::MS},      {Control::Text30, Field::MV},  {Control::Text51, Field::MT},
-    {Control::Text26, Field::MF},     {Control::Text29, Field::Unused}, {Control::Text35, Field::step},
+    {Control::Text1, Field::m1},    {Control::Text2, Field::Vgo},
+    {Control::Text11, Field::P},    {Control::Text6, Field::w},
+    {Control::Text36, Field::C},    {Control::Text20, Field::Unused},
+    {Control::Text43, Field::Fmin}, {Control::Text41, Field::Vn},
+    {Control::Text42, Field::Tk},   {Control::Text9, Field::MS},
+    {Control::Text30, Field::MV},   {Control::Text51, Field::MT},
+    {Control::Text26, Field::MF},   {Control::Text29, Field::Unused},
+    {Control::Text35, Field::step},
 };
 
 void ReadBoxes(const Form& form, std::span<const BoxRead> reads, bool formGrid, MotionInputs& in) {
@@ -46,23 +49,48 @@ void ReadBoxes(const Form& form, std::span<const BoxRead> reads, bool formGrid, 
   for (const BoxRead& read : reads) {
     const Real value = ReadBox(form, read.box);
     switch (read.field) {
-      case Field::m1: p.m1 = value; break;
-      case Field::Vgo: p.Vgo = value; break;
-      case Field::P: p.P = value * 1000; break;
-      case Field::w: p.w = value; break;
-      case Field::C: p.C = value; break;
-      case Field::Vn: p.Vn = value; break;
-      case Field::Tk: p.Tk = value; break;
+      case Field::m1:
+        p.m1 = value;
+        break;
+      case Field::Vgo:
+        p.Vgo = value;
+        break;
+      case Field::P:
+        p.P = value * 1000;
+        break;
+      case Field::w:
+        p.w = value;
+        break;
+      case Field::C:
+        p.C = value;
+        break;
+      case Field::Vn:
+        p.Vn = value;
+        break;
+      case Field::Tk:
+        p.Tk = value;
+        break;
       case Field::step:
         p.step = value;
         if (formGrid) in.stepsPerSecond = StepsPerSecond(value);
         break;
-      case Field::MS: s.MS = value; break;
-      case Field::MV: s.MV = value; break;
-      case Field::MT: s.MT = value; break;
-      case Field::MF: s.MF = value; break;
-      case Field::Fmin: s.Fmin = value; break;
-      case Field::Unused: break;
+      case Field::MS:
+        s.MS = value;
+        break;
+      case Field::MV:
+        s.MV = value;
+        break;
+      case Field::MT:
+        s.MT = value;
+        break;
+      case Field::MF:
+        s.MF = value;
+        break;
+      case Field::Fmin:
+        s.Fmin = value;
+        break;
+      case Field::Unused:
+        break;
     }
   }
 }

@@ -9,8 +9,8 @@ class Form;
 // The three buttons that solve the part-two problem. Each reads its own list of boxes in its own
 // order (the order decides which of several bad boxes is met first).
 enum class MotionButton {
-  Analytic,    // "аналитически" (Command10): C always read
-  Numerical,   // "численно методом" (Command3): C read only while Check3 is ticked, else 0
+  Analytic,  // "аналитически" (Command10): C always read
+  Numerical,  // "численно методом" (Command3): C read only while Check3 is ticked, else 0
   Increments,  // "в приращениях" (Command18): C always read; T(min) and Mкпд parsed, not used
 };
 

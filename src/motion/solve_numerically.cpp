@@ -16,7 +16,8 @@ void RunNumericalSolution(Form& form, const MotionProblem& problem, const PlotSc
     for (;;) {
       const EquationKind equation = SelectedEquation(form);
       AdvanceNumericalState(state, problem, equation, SelectedMethod(form));
-      PlotMotionSample(form, NumericalSample(state, problem, equation), scales, MarkerShape::Square);
+      PlotMotionSample(form, NumericalSample(state, problem, equation), scales,
+                       MarkerShape::Square);
       if (!BeforeEndTime(state.T, problem.Tk)) return;
       if (form.Values().StopRequested == 1) return;
       if (form.Yield() < 1) return;
@@ -27,6 +28,7 @@ void RunNumericalSolution(Form& form, const MotionProblem& problem, const PlotSc
 
 void StartNumericalSolution(Form& form, MotionInputs& in) {
   MotionProblem& problem = in.problem;
+  // Cleared as soon as the boxes are read: a failure before the loop leaves it 0.
   form.Values().StopRequested = 0;
 
   problem.mg1 = MassFlowPerSecond(problem.P, problem.Vgo);
@@ -34,7 +36,6 @@ void StartNumericalSolution(Form& form, MotionInputs& in) {
   const bool forcedMass = SelectedEquation(form) == EquationKind::ForcedMass;
   if (forcedMass) DrawOscillationAxis(form.Picture2());
   in.scales.y0 = forcedMass ? 5 : 0;
-  form.Values().StopRequested = 0;
   RunNumericalSolution(form, problem, in.scales);
 }
 

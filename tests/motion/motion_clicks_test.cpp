@@ -1,4 +1,6 @@
 // The three solution buttons on a Form without a window.
+#include "motion/motion_clicks.h"
+
 #include <gtest/gtest.h>
 
 #include "common/memory_form.h"
@@ -6,7 +8,6 @@
 #include "common/numbers.h"
 #include "motion/analytic_solution.h"
 #include "motion/increment_solution.h"
-#include "motion/motion_clicks.h"
 #include "motion/numerical_solution.h"
 #include "start_up_problem.h"
 
@@ -30,7 +31,9 @@ class MotionClickTest : public ::testing::Test {
     for (const auto& call : form_.Picture2().Calls()) n += call.operation == operation;
     return n;
   }
-  int Markers() { return Count(Operation::Point) + Count(Operation::Box) + Count(Operation::Circle); }
+  int Markers() {
+    return Count(Operation::Point) + Count(Operation::Box) + Count(Operation::Circle);
+  }
   bool AxisDrawn() { return Count(Operation::Line) == 1; }
   QString Shown(Control box) { return form_.Text(box); }
   static QString Number(Real value) { return FormatNumber(value.Value()); }
@@ -117,8 +120,8 @@ TEST_F(MotionClickTest, CalculationTrapKeepsWhatWasWrittenBeforeTheFailure) {
          t.Enter(Control::Text36, 250.0);
        },
        true, true, true, "Text32"},
-      {"no displacement scale", kIncrements, [](MotionClickTest& t) { t.Enter(Control::Text9, 0.0); },
-       true, true, true, "0,1"},
+      {"no displacement scale", kIncrements,
+       [](MotionClickTest& t) { t.Enter(Control::Text9, 0.0); }, true, true, true, "0,1"},
       {"no time scale", kAnalytic, [](MotionClickTest& t) { t.Enter(Control::Text51, 0.0); }, true,
        true, true, "0,1"},
   };
@@ -240,7 +243,8 @@ TEST_F(MotionClickTest, SelectionsAreReadAfreshAtEachStep) {
   SolveInIncrements(form_);
   IncrementState carried = InitialIncrementState(problem);
   ComputeIncrementSample(problem, true, 1, 10, carried);
-  EXPECT_EQ(Shown(Control::Text39), Number(ComputeIncrementSample(problem, false, 2, 10, carried).V));
+  EXPECT_EQ(Shown(Control::Text39),
+            Number(ComputeIncrementSample(problem, false, 2, 10, carried).V));
 }
 
 TEST_F(MotionClickTest, AnalyticRocketEndsAtBurnOut) {
@@ -248,7 +252,8 @@ TEST_F(MotionClickTest, AnalyticRocketEndsAtBurnOut) {
   EXPECT_EQ(form_.YieldCount(), 1800);
   EXPECT_EQ(Shown(Control::Text32), "180");
   const MotionProblem problem = StartUpProblem(EquationKind::Rocket, false, 2000);
-  EXPECT_EQ(Shown(Control::Text39), Number(ComputeAnalyticSample(problem, problem.equation, false, 180).V));
+  EXPECT_EQ(Shown(Control::Text39),
+            Number(ComputeAnalyticSample(problem, problem.equation, false, 180).V));
   EXPECT_FALSE(AxisDrawn());
 }
 
@@ -284,7 +289,8 @@ TEST(MotionClicks, NumericalRunEndsWhenNoWindowIsLeftOpen) {
 
 TEST(MotionClicks, RocketInIncrementsSwitchesToTheTimeSweepInIncrements) {
   MemoryForm form;
-  for (Control option : {Control::Option2, Control::Option12, Control::Option16, Control::Option7}) {
+  for (Control option :
+       {Control::Option2, Control::Option12, Control::Option16, Control::Option7}) {
     form.Select(option);
   }
   form.SetChecked(Control::Check1, true);
@@ -302,7 +308,8 @@ TEST(MotionClicks, RocketInIncrementsSwitchesToTheTimeSweepInIncrements) {
   SolveInIncrements(form);
   EXPECT_EQ(selected, std::vector<Control>({Control::Option1, Control::Option11, Control::Option17,
                                             Control::Option19}));
-  for (Control option : selected) EXPECT_TRUE(form.IsSelected(option)) << qPrintable(ControlName(option));
+  for (Control option : selected)
+    EXPECT_TRUE(form.IsSelected(option)) << qPrintable(ControlName(option));
   EXPECT_FALSE(form.IsChecked(Control::Check1));
   // None of the forced mass's circles.
   EXPECT_EQ(form.Picture2().CallCount(), 0);

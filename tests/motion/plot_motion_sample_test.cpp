@@ -1,8 +1,9 @@
+#include "motion/plot_motion_sample.h"
+
 #include <gtest/gtest.h>
 
 #include "common/memory_form.h"
 #include "common/numbers.h"
-#include "motion/plot_motion_sample.h"
 
 namespace {
 
@@ -60,10 +61,14 @@ TEST(PlotMotionSample, MarkersStandAtTheirPlacesAboveTheBaseline) {
     Operation operation;
     float x, y, x2, y2;
   } expected[] = {
-      {Operation::Box, x - 0.1f, yS - 0.1f, 0.2f, 0.2f}, {Operation::Box, x - 0.1f, yV - 0.1f, 0.2f, 0.2f},
-      {Operation::Box, xF - 0.1f, yF - 0.1f, 0.2f, 0.2f}, {Operation::Circle, x, yS, 0.1f, 0},
-      {Operation::Circle, x, yV, 0.1f, 0},                {Operation::Circle, xF, yF, 0.1f, 0},
-      {Operation::Point, x, yS, 0, 0},                    {Operation::Point, x, yV, 0, 0},
+      {Operation::Box, x - 0.1f, yS - 0.1f, 0.2f, 0.2f},
+      {Operation::Box, x - 0.1f, yV - 0.1f, 0.2f, 0.2f},
+      {Operation::Box, xF - 0.1f, yF - 0.1f, 0.2f, 0.2f},
+      {Operation::Circle, x, yS, 0.1f, 0},
+      {Operation::Circle, x, yV, 0.1f, 0},
+      {Operation::Circle, xF, yF, 0.1f, 0},
+      {Operation::Point, x, yS, 0, 0},
+      {Operation::Point, x, yV, 0, 0},
       {Operation::Point, xF, yF, 0, 0},
   };
   for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -92,7 +97,8 @@ TEST(PlotMotionSample, OscillationAxisCrossesTheCanvasAtFive) {
   ASSERT_EQ(canvas.Calls().size(), 1u);
   const RecordingCanvas::Call& line = canvas.Calls()[0];
   EXPECT_EQ(line.operation, Operation::Line);
-  EXPECT_EQ(std::vector<float>({line.x, line.y, line.x2, line.y2}), std::vector<float>({0, 5, 25, 5}));
+  EXPECT_EQ(std::vector<float>({line.x, line.y, line.x2, line.y2}),
+            std::vector<float>({0, 5, 25, 5}));
   EXPECT_EQ(line.colour, 1);
 }
 

@@ -1,7 +1,8 @@
+#include "motion/time_grid.h"
+
 #include <gtest/gtest.h>
 
 #include "common/failures.h"
-#include "motion/time_grid.h"
 
 namespace {
 
@@ -11,8 +12,14 @@ TEST(TimeGrid, StepsPerSecondIsTheNearestWholeReciprocal) {
     int stepsPerSecond;
   };
   const Case cases[] = {
-      {0.1, 10}, {0.3, 3}, {0.4, 2} /* 2.5, ties to even */, {1.0 / 3.5, 4}, {2, 0}, {3, 0},
-      {-0.1, -10}, {1.0 / 32767, 32767},
+      {0.1, 10},
+      {0.3, 3},
+      {0.4, 2} /* 2.5, ties to even */,
+      {1.0 / 3.5, 4},
+      {2, 0},
+      {3, 0},
+      {-0.1, -10},
+      {1.0 / 32767, 32767},
   };
   for (const Case& c : cases) EXPECT_EQ(StepsPerSecond(c.step), c.stepsPerSecond) << c.step;
   for (double step : {0.0, 1e-5, -1.0 / 32769}) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "common/checked.h"
 
@@ -19,7 +19,8 @@ inline void ExpectPrinted(Real actual, const char* printed, const std::string& w
   for (const char* c = printed; *c; ++c) {
     if (std::isdigit(static_cast<unsigned char>(*c))) digits += *c;
   }
-  const std::size_t significant = digits.size() - std::min(digits.find_first_not_of('0'), digits.size());
+  const std::size_t significant =
+      digits.size() - std::min(digits.find_first_not_of('0'), digits.size());
   if (significant < 6) {
     EXPECT_DOUBLE_EQ(actual.Value(), std::stod(printed)) << what << " printed as " << printed;
   } else {

@@ -1,0 +1,43 @@
+#include "analytic_solution.h"
+#include "motion_click.h"
+#include "motion_clicks.h"
+#include "motion_selections.h"
+#include "plot_motion_sample.h"
+#include "time_grid.h"
+
+namespace {
+
+void RunAnalyticSolution(Form& form, MotionInputs& in) {
+  MotionProblem& problem = in.problem;
+  const std::int16_t stepsPerSecond = in.stepsPerSecond;
+
+  problem.mg1 = MassFlowPerSecond(problem.P, problem.Vgo);
+  WriteBox(form, Control::Text5, problem.mg1);
+
+  form.Values().StopRequested = 0;
+
+  WriteBox(form, Control::Text7, GridStep(stepsPerSecond));
+
+  const bool forcedMass = SelectedEquation(form) == EquationKind::ForcedMass;
+  if (forcedMass) DrawOscillationAxis(form.Picture2());
+  in.scales.y0 = forcedMass ? 5 : 0;
+
+  const std::int32_t count = StepCount(stepsPerSecond, problem.Tk);
+  for (std::int64_t i = 1; i <= count; ++i) {
+    const Real T = GridTime(i, stepsPerSecond);
+    const EquationKind equation = SelectedEquation(form);
+    const MotionSample sample = ComputeAnalyticSample(problem, equation, SpringSelected(form), T);
+    PlotMotionSample(form, sample, in.scales, MarkerShape::Point);
+
+    bool last = equation == EquationKind::Rocket && RocketBurnedOut(problem, i, stepsPerSecond);
+    if (form.Values().StopRequested == 1) last = true;
+    form.Yield();
+    if (last) break;
+  }
+}
+
+}  // namespace
+
+void SolveAnalytically(Form& form) {
+  RunMotionClick(form, MotionButton::Analytic, RunAnalyticSolution);
+}

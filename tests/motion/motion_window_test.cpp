@@ -1,0 +1,244 @@
+// The three solution buttons in the real window.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "common/numbers.h"
+#include "motion/analytic_solution.h"
+#include "start_up_problem.h"
+#include "window_fixture.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kAxis(1, 0, 0);
+const QColor kGrid(200, 200, 200);
+
+class MotionWindowTest : public WindowTest {
+ protected:
+  // Option22 or Option21, the spring, and the end time, as a user sets them.
+  void Choose(EquationKind equation, bool spring, const char* Tk) {
+    Window()
+        .Option(equation == EquationKind::ForcedMass ? Control::Option22 : Control::Option21)
+        ->click();
+    if (Window().Check(Control::Check3)->isChecked() != spring) {
+      Window().Check(Control::Check3)->click();
+    }
+    Type(Control::Text42, QString::fromUtf8(Tk));
+  }
+  // Scales that put the speed of the first step of 0.1 s mid-square: x = 12.5 and V / MV near
+  // 2.5 units.
+  void SpeedScales() {
+    Type(Control::Text51, "0,008");
+    Type(Control::Text30, "0,04");
+  }
+  QStringList Messages() const { return messages_.Texts(); }
+
+  QColor PixelColour(QPoint p) { return Canvas().Image().pixelColor(p); }
+  // The colour stands at the pixel of (x, y) or at one of its eight neighbours.
+  bool ColourNear(double x, double y, const QColor& colour) {
+    const QPoint centre = Canvas().PixelOf(x, y);
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (PixelColour(centre + QPoint(dx, dy)) == colour) return true;
+      }
+    }
+    return false;
+  }
+  int CountPixels(const QColor& colour) {
+    int n = 0;
+    const QImage& image = Canvas().Image();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+    return n;
+  }
+};
+
+TEST_F(MotionWindowTest, EachButtonShowsTheMassFlowAndTheGridStepButTheNumericalOne) {
+  struct Case {
+    Control button;
+    const char* text7;
+  };
+  const Case cases[] = {
+      {Control::Command10, "0,1"}, {Control::Command3, "1"}, {Control::Command18, "0,1"}};
+  Choose(EquationKind::ForcedMass, false, "0,2");
+  for (const Case& c : cases) {
+    Type(Control::Text5, "");
+    Type(Control::Text7, "1");
+    Click(c.button);
+    EXPECT_EQ(Shown(Control::Text5), "5") << qPrintable(ControlName(c.button));
+    EXPECT_EQ(Shown(Control::Text7), c.text7) << qPrintable(ControlName(c.button));
+    EXPECT_EQ(Shown(Control::Text32), "0,2") << qPrintable(ControlName(c.button));
+  }
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(MotionWindowTest, ForcedMassDrawsTheAxisAndLiftsTheCurvesByFive) {
+  SpeedScales();
+  const double V = 0.1 / 0.04;  // near enough for a pixel; the exact place is checked below
+  Choose(EquationKind::Rocket, false, "0,1");
+  Click(Control::Command10);
+  EXPECT_EQ(Canvas().ColourAt(12.3, 5), kGrid);  // no axis for the rocket
+  EXPECT_EQ(Canvas().ColourAt(12.5, V), kRed);
+
+  Click(Control::Command5);
+  Choose(EquationKind::ForcedMass, false, "0,1");
+  Click(Control::Command10);
+  EXPECT_EQ(Canvas().ColourAt(0.5, 5), kAxis);
+  EXPECT_EQ(Canvas().ColourAt(12.3, 5), kAxis);
+  EXPECT_EQ(Canvas().ColourAt(24.5, 5), kAxis);
+  EXPECT_EQ(Canvas().ColourAt(12.5, V), kWhite);
+  EXPECT_EQ(Canvas().ColourAt(12.5, V + 5), kRed);
+}
+
+TEST_F(MotionWindowTest, EachMethodMarksItsSampleWithItsOwnShape) {
+  SpeedScales();
+  Choose(EquationKind::ForcedMass, false, "0,1");
+  const MotionProblem problem = StartUpProblem(EquationKind::ForcedMass, false, 0.1);
+  // One step each; the speeds of the three methods differ by less than a pixel here.
+  const double x = 12.5;
+  const double y =
+      ComputeAnalyticSample(problem, EquationKind::ForcedMass, false, 0.1).V.Value() / 0.04 + 5;
+
+  Click(Control::Command10);
+  EXPECT_EQ(Canvas().ColourAt(x, y), kRed) << "a point";
+  EXPECT_EQ(CountPixels(kRed), 1);
+
+  const auto outline = [&](const char* shape) {
+    EXPECT_EQ(Canvas().ColourAt(x, y), kWhite) << shape << ": hollow";
+    EXPECT_TRUE(ColourNear(x - 0.1, y, kRed)) << shape << ": left";
+    EXPECT_TRUE(ColourNear(x + 0.1, y, kRed)) << shape << ": right";
+    EXPECT_TRUE(ColourNear(x, y - 0.1, kRed)) << shape << ": bottom";
+    EXPECT_TRUE(ColourNear(x, y + 0.1, kRed)) << shape << ": top";
+    EXPECT_FALSE(ColourNear(x + 0.25, y, kRed)) << shape << ": no wider";
+  };
+  Click(Control::Command5);
+  Click(Control::Command3);
+  outline("square");
+  EXPECT_EQ(Canvas().ColourAt(x + 0.1, y + 0.1), kRed) << "square: a corner";
+
+  Click(Control::Command5);
+  Click(Control::Command18);
+  outline("circle");
+  EXPECT_NE(Canvas().ColourAt(x + 0.1, y + 0.1), kRed) << "circle: no corner";
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(MotionWindowTest,
+       StiffnessBoxIsAlwaysReadByTheClosedFormButByTheNumericalOnlyWithTheSpring) {
+  Choose(EquationKind::ForcedMass, false, "0,2");
+  Type(Control::Text36, "abc");
+  Click(Control::Command10);
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_EQ(messages_.Messages()[0].title, "Velmor1");
+  EXPECT_EQ(messages_.Messages()[0].text, "Введите правильно данные");
+  EXPECT_EQ(Shown(Control::Text5), "");
+  EXPECT_EQ(Shown(Control::Text32), "Text32");
+
+  Click(Control::Command3);
+  EXPECT_EQ(Messages().size(), 1);
+  EXPECT_EQ(Shown(Control::Text5), "5");
+
+  Window().Check(Control::Check3)->click();
+  Type(Control::Text5, "");
+  Click(Control::Command3);
+  EXPECT_EQ(Messages(), QStringList({"Введите правильно данные", "Введите правильно данные"}));
+  EXPECT_EQ(Shown(Control::Text5), "");
+}
+
+TEST_F(MotionWindowTest, GridStepOfZeroIsAnInputErrorAndOfTwoSecondsASolutionError) {
+  Choose(EquationKind::ForcedMass, false, "1");
+  Type(Control::Text35, "0");
+  Click(Control::Command10);
+  EXPECT_EQ(Messages(), QStringList({"Введите правильно данные"}));
+  EXPECT_EQ(Shown(Control::Text5), "");
+
+  Type(Control::Text35, "2");
+  Click(Control::Command10);
+  EXPECT_EQ(Messages(), QStringList({"Введите правильно данные", "Ошибка решения"}));
+  EXPECT_EQ(Shown(Control::Text5), "5");
+  EXPECT_EQ(Shown(Control::Text7), "1");
+}
+
+TEST_F(MotionWindowTest, ResonantSpringFailsBeforeTheFirstPoint) {
+  Choose(EquationKind::ForcedMass, true, "1");
+  Type(Control::Text36, "250");  // w²·m1
+  Click(Control::Command10);
+  EXPECT_EQ(Messages(), QStringList({"Ошибка решения"}));
+  EXPECT_EQ(Shown(Control::Text7), "0,1");
+  EXPECT_EQ(Shown(Control::Text32), "Text32");
+  EXPECT_EQ(Canvas().ColourAt(12.3, 5), kAxis);
+  EXPECT_EQ(CountPixels(kRed), 0);
+  // The other methods have no singularity there.
+  Click(Control::Command3);
+  Click(Control::Command18);
+  EXPECT_EQ(Messages().size(), 1);
+  EXPECT_EQ(Shown(Control::Text32), "1");
+}
+
+TEST_F(MotionWindowTest, StopDuringARunEndsItAfterOneMoreStep) {
+  Choose(EquationKind::ForcedMass, true, "1");
+  for (Control button : {Control::Command10, Control::Command3, Control::Command18}) {
+    const std::string name = qPrintable(ControlName(button));
+    const long long before = Form().YieldCount();
+    long long pressedInYield = 0;
+    bool runButtonsEnabled = true;
+    QTimer::singleShot(0, &Window(), [&] {
+      pressedInYield = Form().YieldCount() - before;
+      runButtonsEnabled = Window().Button(Control::Command10)->isEnabled() ||
+                          Window().Button(Control::Command18)->isEnabled();
+      Click(Control::Command2);
+    });
+    Click(button);
+    ASSERT_GE(pressedInYield, 1) << name;
+    EXPECT_FALSE(runButtonsEnabled) << name;
+    EXPECT_TRUE(Window().Button(button)->isEnabled()) << name;
+    EXPECT_EQ(Shown(Control::Text32), FormatNumber((pressedInYield + 1) / 10.0)) << name;
+    // The numerical solution leaves at the stop test, before its yield.
+    const long long yields = button == Control::Command3 ? pressedInYield : pressedInYield + 1;
+    EXPECT_EQ(Form().YieldCount() - before, yields) << name;
+  }
+  // The flag stays raised until the next run clears it; that run goes to its end.
+  EXPECT_EQ(Form().Values().StopRequested, 1);
+  Click(Control::Command10);
+  EXPECT_EQ(Shown(Control::Text32), "1");
+}
+
+TEST_F(MotionWindowTest, ClosingTheWindowEndsTheRunAtItsNextYield) {
+  for (Control button : {Control::Command10, Control::Command3, Control::Command18}) {
+    main_ = std::make_unique<MainWindow>();
+    main_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+    Choose(EquationKind::ForcedMass, false, "2000");
+    QTimer::singleShot(0, &Window(), [&] { Window().close(); });
+    Window().Button(button)->click();
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_LE(Form().YieldCount(), 2) << qPrintable(ControlName(button));
+    EXPECT_TRUE(Messages().isEmpty());
+  }
+}
+
+TEST_F(MotionWindowTest, RocketInIncrementsSwitchesToTheFuelRocketsTimeSweep) {
+  for (Control option :
+       {Control::Option2, Control::Option12, Control::Option16, Control::Option7}) {
+    Window().Option(option)->click();
+  }
+  Window().Check(Control::Check1)->click();
+  ASSERT_EQ(Window().Label(Control::Label25)->text(), "нет формулы");
+
+  Click(Control::Command18);
+  for (Control option :
+       {Control::Option1, Control::Option11, Control::Option17, Control::Option19}) {
+    EXPECT_TRUE(Window().Option(option)->isChecked()) << qPrintable(ControlName(option));
+  }
+  EXPECT_FALSE(Window().Check(Control::Check1)->isChecked());
+  EXPECT_EQ(Window().Label(Control::Label17)->text(), "Er1=(m1-mg)*V1^2/2");
+  EXPECT_EQ(Window().Label(Control::Label25)->text(), "кпд%=dEr/(P*t+Eg1)");
+  EXPECT_TRUE(Window().Button(Control::Command9)->isEnabled());
+}
+
+}  // namespace

@@ -32,6 +32,10 @@ MainWindow::MainWindow() : form_(window_) {
     });
   }
 
+  form_.countOpenWindows = [this] {
+    return (window_.isVisible() ? 1 : 0) + (about_ && about_->isVisible() ? 1 : 0);
+  };
+
   Load(form_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QPainter>
 
@@ -118,25 +119,31 @@ void CanvasImage::DrawGrid() {
   for (int i = 0; i <= 25; ++i) DrawLine(i, 0, i, 11, colours::kGridGrey);
 }
 
-void CanvasImage::DrawClippedLine(QPointF from, QPointF to, PackedColour colour) {
-  if (!Finite(from.x()) || !Finite(from.y()) || !Finite(to.x()) || !Finite(to.y())) return;
+void CanvasImage::DrawClippedLines(std::initializer_list<std::pair<QPointF, QPointF>> segments,
+                                   PackedColour colour) {
   // Clip with a margin of a pixel, so that lines on the edge keep their last pixel.
   const QRectF area(-1.0, -1.0, size_.width() + 1.0, size_.height() + 1.0);
-  if (!ClipSegment(from, to, area)) return;
-  const QPoint a(static_cast<int>(std::lround(from.x())), static_cast<int>(std::lround(from.y())));
-  const QPoint b(static_cast<int>(std::lround(to.x())), static_cast<int>(std::lround(to.y())));
-  QPainter painter(&image_);
-  painter.setPen(QPen(ToColor(colour), 1.0));
-  if (a == b) {
-    painter.drawPoint(a);
-  } else {
-    painter.drawLine(a, b);
+  std::optional<QPainter> painter;
+  for (auto [from, to] : segments) {
+    if (!Finite(from.x()) || !Finite(from.y()) || !Finite(to.x()) || !Finite(to.y())) continue;
+    if (!ClipSegment(from, to, area)) continue;
+    const QPoint a(static_cast<int>(std::lround(from.x())), static_cast<int>(std::lround(from.y())));
+    const QPoint b(static_cast<int>(std::lround(to.x())), static_cast<int>(std::lround(to.y())));
+    if (!painter) {
+      painter.emplace(&image_);
+      painter->setPen(QPen(ToColor(colour), 1.0));
+    }
+    if (a == b) {
+      painter->drawPoint(a);
+    } else {
+      painter->drawLine(a, b);
+    }
+    MarkDirty(QRect(a, b).normalized().adjusted(-1, -1, 1, 1));
   }
-  MarkDirty(QRect(a, b).normalized().adjusted(-1, -1, 1, 1));
 }
 
 void CanvasImage::DrawLine(float x1, float y1, float x2, float y2, PackedColour colour) {
-  DrawClippedLine(ToPixel(x1, y1), ToPixel(x2, y2), colour);
+  DrawClippedLines({{ToPixel(x1, y1), ToPixel(x2, y2)}}, colour);
 }
 
 void CanvasImage::PlotPoint(float x, float y, PackedColour colour) {
@@ -161,10 +168,9 @@ void CanvasImage::PlotPoint(float x, float y, PackedColour colour) {
 void CanvasImage::DrawBox(float x, float y, float width, float height, PackedColour colour) {
   const double right = static_cast<double>(x) + width;
   const double top = static_cast<double>(y) + height;
-  DrawClippedLine(ToPixel(x, y), ToPixel(right, y), colour);
-  DrawClippedLine(ToPixel(right, y), ToPixel(right, top), colour);
-  DrawClippedLine(ToPixel(right, top), ToPixel(x, top), colour);
-  DrawClippedLine(ToPixel(x, top), ToPixel(x, y), colour);
+  const QPointF a = ToPixel(x, y), b = ToPixel(right, y), c = ToPixel(right, top),
+                d = ToPixel(x, top);
+  DrawClippedLines({{a, b}, {b, c}, {c, d}, {d, a}}, colour);
 }
 
 void CanvasImage::DrawCircle(float x, float y, float radius, PackedColour colour) {

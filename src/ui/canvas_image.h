@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include <QColor>
 #include <QFont>
@@ -44,7 +46,9 @@ class CanvasImage : public Canvas {
  private:
   QPointF ToPixel(double x, double y) const;
   double PixelsPerUnitX() const;
-  void DrawClippedLine(QPointF from, QPointF to, PackedColour colour);
+  // Draws the segments (in pixels) with one painter, each clipped to the image.
+  void DrawClippedLines(std::initializer_list<std::pair<QPointF, QPointF>> segments,
+                        PackedColour colour);
   void MarkDirty(const QRect& area);
 
   QSize size_;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,14 +85,7 @@ int QtForm::Yield() {
   ++yields_;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (windowClosed_) throw WindowClosed{};
-  int open = 0;
-  for (const QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->isVisible() && (widget->objectName() == QLatin1String("Form1") ||
-                                widget->objectName() == QLatin1String("Form2"))) {
-      ++open;
-    }
-  }
-  return open;
+  return countOpenWindows ? countOpenWindows() : (window_.isVisible() ? 1 : 0);
 }
 
 void QtForm::BeginRun() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -38,6 +39,10 @@ class QtForm : public QObject, public Form {
   bool RunInProgress() const { return runDepth_ > 0; }
   // How many times a run has yielded since the Form was made.
   long long YieldCount() const { return yields_; }
+
+  // How many of the program's windows are open, as Yield reports it. The owner of the windows
+  // sets it; by default only the main window counts.
+  std::function<int()> countOpenWindows;
 
  private:
   void ScheduleFlush();

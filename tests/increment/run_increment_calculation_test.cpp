@@ -186,7 +186,7 @@ struct PathCase {
 };
 
 const QStringList kRead = {"m1", "Vgo", "V1", "V2", "P", "t"};
-const QStringList kStep3 = kRead + QStringList{"dV", "Vsr", "Vg", "mg1"};
+const QStringList kReadAndMassFlow = kRead + QStringList{"dV", "Vsr", "Vg", "mg1"};
 const QStringList kEnergyBoxes = {"Text5",  "Text7",  "Text8",  "Text24", "Text25",
                                   "Text27", "Text28", "Text14", "Text17", "Text15"};
 
@@ -209,7 +209,7 @@ const PathCase kPaths[] = {
      },
      {"Text5"},
      messages::NoUniqueSolution(),
-     kStep3,
+     kReadAndMassFlow,
      1},
     {"EnergyWithTGivenFuelLess",
      [](IncrementWindowTest& w) {
@@ -220,7 +220,7 @@ const PathCase kPaths[] = {
      },
      {"Text5"},
      messages::NoUniqueSolution(),
-     kStep3,
+     kReadAndMassFlow,
      1},
     {"EmptyTWhileSpeedsGiven",
      [](IncrementWindowTest& w) { w.Type(Control::Text7, ""); },
@@ -248,14 +248,15 @@ const PathCase kPaths[] = {
      0},
     {"EqualSpeedsFailAtTheEfficiency",
      [](IncrementWindowTest& w) { w.Type(Control::Text4, "310"); }, kEnergyBoxes,
-     messages::SolutionError(), kStep3 + QStringList{"mg", "Er1", "Er2", "Eg1", "Eg2", "dEr"}, 0},
+     messages::SolutionError(),
+     kReadAndMassFlow + QStringList{"mg", "Er1", "Er2", "Eg1", "Eg2", "dEr"}, 0},
     {"EqualSpeedsInClosedFormFailAtTheForce",
      [](IncrementWindowTest& w) {
        w.Type(Control::Text4, "310");
        w.Select(Control::Option12);
      },
      kEnergyBoxes + QStringList{"Text10", "Text23", "Text18", "Text38"}, messages::SolutionError(),
-     kStep3 + QStringList{"mg", "Er1", "Er2", "Eg1", "Eg2", "dEr", "kpd", "Fg"}, 0},
+     kReadAndMassFlow + QStringList{"mg", "Er1", "Er2", "Eg1", "Eg2", "dEr", "kpd", "Fg"}, 0},
     // Fuel-less, m1 1e300, Vgo 1e10: the energies at V1 and V2 are finite, mg Vg^2 / 2 is not.
     // The rocket's energies are computed before it but shown after it, so they stay unshown.
     {"OverflowAtTheEjectedEnergy",
@@ -266,7 +267,7 @@ const PathCase kPaths[] = {
      },
      {"Text5", "Text7", "Text8"},
      messages::SolutionError(),
-     kStep3 + QStringList{"mg", "Er1", "Er2", "Eg1"},
+     kReadAndMassFlow + QStringList{"mg", "Er1", "Er2", "Eg1"},
      0},
     {"ClosedFormBurnsAllTheMass",
      [](IncrementWindowTest& w) {
@@ -276,7 +277,7 @@ const PathCase kPaths[] = {
      },
      {"Text5"},
      messages::SolutionError(),
-     kStep3,
+     kReadAndMassFlow,
      0},
     {"ClosedFormFuelLessAcrossVgo",
      [](IncrementWindowTest& w) {
@@ -288,7 +289,7 @@ const PathCase kPaths[] = {
      },
      {"Text5"},
      messages::SolutionError(),
-     kStep3,
+     kReadAndMassFlow,
      0},
     {"DragZeroOverZeroKeepsTheApproachT",
      [](IncrementWindowTest& w) {
@@ -299,7 +300,7 @@ const PathCase kPaths[] = {
      },
      {"Text5"},
      messages::SolutionError(),
-     kStep3,
+     kReadAndMassFlow,
      0},
 };
 

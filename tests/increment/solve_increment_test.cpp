@@ -172,7 +172,7 @@ TEST(SolveIncrementTest, TimeGivenWithTheEnergyBalanceHasNoUniqueSolution) {
     in = TimeGiven(Approach(in, BalanceApproach::Energy));
     const IncrementResults r = SolveIncrement(in);
     EXPECT_EQ(r.outcome, IncrementOutcome::NoUniqueSolution);
-    // What step 3 found from the typed speeds stays; nothing after it.
+    // What the typed speeds gave, and mg1, stay; nothing after them.
     EXPECT_EQ(r.dV, 10);
     EXPECT_EQ(r.Vsr, 315);
     EXPECT_EQ(r.Vg, in.Vgo - 315);

@@ -44,7 +44,8 @@ void SweepBySpeed(Form& form, const SweepInputs& in, SweepKind kind) {
   const Real V1 = in.V1, V2 = in.V2, Vgo = in.Vgo, dV = in.dV;
 
   // The reference: the mean speed of the given increment, or the given exhaust speed.
-  const float reference = CanvasCoordinate((byVgo ? ((V2 + V1) / 2 - Vn) / MV : (Vgo - Vn) / MV).Value());
+  const float reference =
+      CanvasCoordinate((byVgo ? ((V2 + V1) / 2 - Vn) / MV : (Vgo - Vn) / MV).Value());
   form.Picture2().DrawLine(reference, 0, reference, 10, colours::kReferenceGreen);
 
   // Vgo runs from Vn + step to Vk, V1 from Vn to Vk - step.

@@ -23,6 +23,7 @@ struct SweepInputs {
   double MT = 0;      // s per canvas unit
   double MF = 0;      // N per canvas unit
   double Mkpd = 0;    // % per canvas unit
-  std::int16_t StepsPerUnit = 0;  // steps per unit of the swept quantity; the step is its reciprocal
-  double k = 0;                   // N s/m, coefficient of the drag Fs = k Vsr
+  std::int16_t StepsPerUnit =
+      0;         // steps per unit of the swept quantity; the step is its reciprocal
+  double k = 0;  // N s/m, coefficient of the drag Fs = k Vsr
 };

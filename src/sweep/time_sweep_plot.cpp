@@ -14,11 +14,12 @@ void PlotTimeStep(Canvas& canvas, const SweepInputs& in, Real T, Real S, Real V,
   const Real MT = in.MT, MS = in.MS, MV = in.MV, MF = in.MF, Fmin = in.Fmin;
   if (Abs(S) / MS < kOffCanvasGuard) Mark(canvas, T / MT, S / MS, colours::kBlue);
   if (Abs(V / MV) < kOffCanvasGuard) Mark(canvas, T / MT, V / MV, colours::kRed);
-  if (Abs((F - Fmin) / MF) < kOffCanvasGuard) Mark(canvas, T / MT, (F - Fmin) / MF, colours::kGreen);
+  if (Abs((F - Fmin) / MF) < kOffCanvasGuard)
+    Mark(canvas, T / MT, (F - Fmin) / MF, colours::kGreen);
 }
 
-void PlotAgainstDistance(Canvas& canvas, const SweepInputs& in, const SweepTrace& trace,
-                         Real Tsum, Real Ssum) {
+void PlotAgainstDistance(Canvas& canvas, const SweepInputs& in, const SweepTrace& trace, Real Tsum,
+                         Real Ssum) {
   const Real MT = in.MT, MV = in.MV, MF = in.MF, Fmin = in.Fmin;
   const Real MSstretched = Ssum * MT / Tsum;
   for (std::int64_t i = 0; i < trace.End(); ++i) {

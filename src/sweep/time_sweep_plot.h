@@ -16,5 +16,5 @@ void PlotTimeStep(Canvas& canvas, const SweepInputs& in, Real T, Real S, Real V,
 // near-black colour. The distance scale is stretched to MS' = Ssum MT / Tsum, so that the last
 // distance stands at the abscissa of the last time. A Tsum of 0 throws ArithmeticFailure, and so
 // does an MS' of 0 at the first point drawn.
-void PlotAgainstDistance(Canvas& canvas, const SweepInputs& in, const SweepTrace& trace,
-                         Real Tsum, Real Ssum);
+void PlotAgainstDistance(Canvas& canvas, const SweepInputs& in, const SweepTrace& trace, Real Tsum,
+                         Real Ssum);

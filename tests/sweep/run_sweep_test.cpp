@@ -18,7 +18,12 @@ using Call = RecordingCanvas::Call;
 
 class RunSweepTest : public ::testing::Test {
  public:
-  RunSweepTest() { form_.Values().e = kStoredE; }
+  RunSweepTest() { Restart(); }
+  // A window just opened: start-up texts and selections, e stored.
+  void Restart() {
+    form_ = MemoryForm();
+    form_.Values().e = kStoredE;
+  }
 
   void Enter(Control box, const char* text) { form_.SetText(box, QString::fromUtf8(text)); }
   QString Shown(Control box) const { return form_.Text(box); }
@@ -102,8 +107,7 @@ TEST_F(RunSweepTest, TimeSweepInIncrementsMakesTheStepsOfItsRange) {
       {"fuel-less up to Vgo", Control::Option16, true, "199,5", "201", 4},
   };
   for (const Case& c : cases) {
-    form_ = MemoryForm();
-    form_.Values().e = kStoredE;
+    Restart();
     form_.Select(c.given);
     if (c.fuelLess) form_.Select(Control::Option2);
     Enter(Control::Text41, c.Vn);
@@ -157,8 +161,7 @@ TEST_F(RunSweepTest, AnalyticTimeSweepReproducesTheClosedForm) {
       {"fuel-less", true, false, "0", "100", 1000, "78.6938681", nullptr},
   };
   for (const Case& c : cases) {
-    form_ = MemoryForm();
-    form_.Values().e = kStoredE;
+    Restart();
     form_.Select(Control::Option12);
     form_.Select(Control::Option17);
     if (c.fuelLess) form_.Select(Control::Option2);
@@ -195,8 +198,7 @@ TEST_F(RunSweepTest, AnalyticTimeSweepDrawsItsCurvesFromTheFirstStep) {
   EXPECT_GT(Number(Control::Text33), 20000);
 
   // With the drag there is no distance nor force: both curves lie on the bottom edge.
-  form_ = MemoryForm();
-  form_.Values().e = kStoredE;
+  Restart();
   form_.Select(Control::Option12);
   form_.Select(Control::Option17);
   form_.SetChecked(Control::Check2, true);
@@ -269,7 +271,7 @@ TEST_F(RunSweepTest, SweepByVsrMovesTheIncrementAsAWhole) {
 
 TEST_F(RunSweepTest, SpeedSweepsWithTheTimeGivenSwitchToTheSpeeds) {
   for (Control kind : {Control::Option7, Control::Option13}) {
-    form_ = MemoryForm();
+    Restart();
     form_.Select(kind);
     form_.Select(Control::Option17);
     Enter(Control::Text42, "1");
@@ -292,7 +294,7 @@ TEST_F(RunSweepTest, SpeedSweepWithoutAStepWritesZeroEfficiency) {
       {"no positive efficiency", "0", "1", 10},
   };
   for (const Case& c : cases) {
-    form_ = MemoryForm();
+    Restart();
     form_.Select(Control::Option7);
     Enter(Control::Text41, c.Vn);
     Enter(Control::Text42, c.Vk);
@@ -311,13 +313,13 @@ TEST_F(RunSweepTest, InputTrapEndsTheClickBeforeAnythingChanges) {
     const char* text;
   };
   const Case cases[] = {
-      {Control::Text1, ""},        {Control::Text11, "abc"},   {Control::Text9, "1.5"},
-      {Control::Text29, "x"},      {Control::Text31, ""},      {Control::Text35, "0"},
+      {Control::Text1, ""},         {Control::Text11, "abc"}, {Control::Text9, "1.5"},
+      {Control::Text29, "x"},       {Control::Text31, ""},    {Control::Text35, "0"},
       {Control::Text35, "0,00001"},  // 100000 steps per unit
       {Control::Text11, "1e306"},    // P in W overflows
   };
   for (const Case& c : cases) {
-    form_ = MemoryForm();
+    Restart();
     Enter(c.box, c.text);
     form_.Values().Tsum = 7;
     form_.Values().k = 3;
@@ -363,8 +365,7 @@ TEST_F(RunSweepTest, CalculationTrapEndsTheRunWithoutTheRestore) {
       {"beyond the trace", Control::Option16, Control::Text41, "-1", false, 6},
   };
   for (const Case& c : cases) {
-    form_ = MemoryForm();
-    form_.Values().e = kStoredE;
+    Restart();
     form_.Select(c.given);
     form_.SetChecked(Control::Check1, c.plotAgainstDistance);
     Enter(Control::Text42, "0,5");
@@ -378,7 +379,7 @@ TEST_F(RunSweepTest, CalculationTrapEndsTheRunWithoutTheRestore) {
   EXPECT_EQ(Shown(Control::Text3), "-0,4");
 
   // Tk 0 without the plot against distance: nothing drawn, the inputs restored.
-  form_ = MemoryForm();
+  Restart();
   form_.Select(Control::Option17);
   Enter(Control::Text42, "0");
   RunSweep(form_);
@@ -422,8 +423,7 @@ TEST_F(RunSweepTest, StopEndsEachSweepAfterTheNextStep) {
       {"by T in closed form", {Control::Option12, Control::Option17}, false},
   };
   for (const Sweep& sweep : sweeps) {
-    form_ = MemoryForm();
-    form_.Values().e = kStoredE;
+    Restart();
     for (Control option : sweep.options) form_.Select(option);
     // A press left over from before is cleared by the run.
     form_.Values().StopRequested = 1;
@@ -452,8 +452,7 @@ TEST_F(RunSweepTest, PlotAgainstDistanceDrawsTheFilledEntriesStretchedToTheLastT
       {"stopped after the fourth step", {Control::Option17}, 3, 4},
   };
   for (const Case& c : cases) {
-    form_ = MemoryForm();
-    form_.Values().e = kStoredE;
+    Restart();
     for (Control option : c.options) form_.Select(option);
     form_.SetChecked(Control::Check1, true);
     Enter(Control::Text42, "1");
@@ -473,8 +472,7 @@ TEST_F(RunSweepTest, PlotAgainstDistanceDrawsTheFilledEntriesStretchedToTheLastT
   }
 
   // With the drag the closed form gives no distance: the stretched scale is 0.
-  form_ = MemoryForm();
-  form_.Values().e = kStoredE;
+  Restart();
   form_.Select(Control::Option12);
   form_.Select(Control::Option17);
   form_.SetChecked(Control::Check1, true);

@@ -95,7 +95,8 @@ TEST(StepsPerUnitOf, IsTheNearestWholeReciprocalTiesToEven) {
     double step;
     int steps;
   };
-  const Case cases[] = {{0.1, 10}, {0.3, 3}, {0.4, 2}, {0.5, 2}, {2, 0}, {1.0 / 32767, 32767},
+  const Case cases[] = {{0.1, 10},   {0.3, 3},      {0.4, 2},
+                        {0.5, 2},    {2, 0},        {1.0 / 32767, 32767},
                         {-0.1, -10}, {1.0 / 3.5, 4}};
   for (const Case& c : cases) EXPECT_EQ(StepsPerUnitOf(c.step), c.steps) << c.step;
   for (double step : {0.0, 1.0 / 32768, -1.0 / 32770, 1e-300}) {

@@ -311,8 +311,11 @@ TEST(MotionClicks, RocketInIncrementsSwitchesToTheTimeSweepInIncrements) {
   for (Control option : selected)
     EXPECT_TRUE(form.IsSelected(option)) << qPrintable(ControlName(option));
   EXPECT_FALSE(form.IsChecked(Control::Check1));
-  // None of the forced mass's circles.
-  EXPECT_EQ(form.Picture2().CallCount(), 0);
+  // None of the forced mass's circles: the sweep marks its steps with points.
+  int circles = 0;
+  for (const auto& call : form.Picture2().Calls()) circles += call.operation == Operation::Circle;
+  EXPECT_EQ(circles, 0);
+  EXPECT_GT(form.Picture2().CallCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "time_sweep_plot.h"
+
+#include "common/canvas.h"
+
+namespace {
+
+void Mark(Canvas& canvas, Real x, Real y, PackedColour colour) {
+  DrawMarker(canvas, MarkerShape::Point, x.Value(), y.Value(), colour);
+}
+
+}  // namespace
+
+void PlotTimeStep(Canvas& canvas, const SweepInputs& in, Real T, Real S, Real V, Real F) {
+  const Real MT = in.MT, MS = in.MS, MV = in.MV, MF = in.MF, Fmin = in.Fmin;
+  if (Abs(S) / MS < kOffCanvasGuard) Mark(canvas, T / MT, S / MS, colours::kBlue);
+  if (Abs(V / MV) < kOffCanvasGuard) Mark(canvas, T / MT, V / MV, colours::kRed);
+  if (Abs((F - Fmin) / MF) < kOffCanvasGuard)
+    Mark(canvas, T / MT, (F - Fmin) / MF, colours::kGreen);
+}
+
+void PlotAgainstDistance(Canvas& canvas, const SweepInputs& in, const SweepTrace& trace, Real Tsum,
+                         Real Ssum) {
+  const Real MT = in.MT, MV = in.MV, MF = in.MF, Fmin = in.Fmin;
+  const Real MSstretched = Ssum * MT / Tsum;
+  for (std::int64_t i = 0; i < trace.End(); ++i) {
+    if (!trace.Filled(i)) continue;
+    const Real S = trace.S(i), V = trace.V(i), F = trace.F(i);
+    if (Abs(V / MV) < kOffCanvasGuard) Mark(canvas, S / MSstretched, V / MV, colours::kNearBlack);
+    if (Abs((F - Fmin) / MF) < kOffCanvasGuard) {
+      Mark(canvas, S / MSstretched, (F - Fmin) / MF, colours::kNearBlack);
+    }
+  }
+}

@@ -173,7 +173,9 @@ TEST_F(RunSweepTest, AnalyticTimeSweepReproducesTheClosedForm) {
     EXPECT_EQ(Steps(), c.steps) << c.name;
     EXPECT_EQ(Shown(Control::Text32), FormatNumber(c.steps / 10.0)) << c.name;
     EXPECT_TRUE(AgreesWith(Number(Control::Text39), c.V)) << c.name;
-    if (c.S) EXPECT_TRUE(AgreesWith(Number(Control::Text33), c.S)) << c.name;
+    if (c.S) {
+      EXPECT_TRUE(AgreesWith(Number(Control::Text33), c.S)) << c.name;
+    }
     EXPECT_EQ(Shown(Control::Text5), "5") << c.name;
     EXPECT_EQ(Shown(Control::Text7), "0,1") << c.name;
     EXPECT_EQ(Shown(Control::Text8), "") << c.name << ": no increment calculated";

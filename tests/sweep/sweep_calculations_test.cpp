@@ -52,8 +52,12 @@ TEST(ComputeRocketAtTime, ReproducesTheWorkedValues) {
   for (const Case& c : cases) {
     const RocketAtTime state = ComputeRocketAtTime(c.rocket, c.T);
     EXPECT_TRUE(AgreesWith(state.V.Value(), c.V)) << c.name << " at " << c.T;
-    if (c.S) EXPECT_TRUE(AgreesWith(state.S.Value(), c.S)) << c.name << " at " << c.T;
-    if (c.F) EXPECT_TRUE(AgreesWith(state.F.Value(), c.F)) << c.name << " at " << c.T;
+    if (c.S) {
+      EXPECT_TRUE(AgreesWith(state.S.Value(), c.S)) << c.name << " at " << c.T;
+    }
+    if (c.F) {
+      EXPECT_TRUE(AgreesWith(state.F.Value(), c.F)) << c.name << " at " << c.T;
+    }
   }
 }
 

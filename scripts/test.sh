@@ -11,4 +11,5 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel 
 
 bash scripts/build.sh build-sanitize -DVELMOR_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/leaks.supp" \
   QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"

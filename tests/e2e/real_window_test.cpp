@@ -186,8 +186,9 @@ TEST_F(RealWindow, PlotsOpensAboutAndExits) {
 
   ClickAt(corner + CentreOf(Control::Command4));  // "Выход"
   ASSERT_TRUE(program.waitForFinished(10000)) << "the program did not end after \"Выход\"";
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 0);
+  const std::string errors = program.readAllStandardError().toStdString();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors;
+  EXPECT_EQ(program.exitCode(), 0) << errors;
 }
 
 }  // namespace

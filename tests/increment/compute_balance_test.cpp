@@ -6,7 +6,7 @@
 
 #include "default_inputs.h"
 #include "increment/solve_increment.h"
-#include "rounds_to.h"
+#include "printed_value.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST(ComputeBalanceTest, ReproducesTheWorkedValues) {
     SCOPED_TRACE(s.name);
     const BalanceResults b = BalanceOf(s.in);
     EXPECT_TRUE(b.completed);
-    for (const Worked& w : s.values) EXPECT_TRUE(RoundsTo(b.*(w.field), w.value));
+    for (const Worked& w : s.values) EXPECT_TRUE(MatchesPrinted(b.*(w.field), w.value, Printing::Rounded));
   }
 }
 
@@ -108,7 +108,7 @@ TEST(ComputeBalanceTest, TheEjectedMassIsCutTowardZeroForShowingOnly) {
   braking.V1 = 320;
   braking.V2 = 310;
   const BalanceResults backward = BalanceOf(braking);
-  EXPECT_TRUE(RoundsTo(backward.mg, "-51.2820513"));
+  EXPECT_TRUE(MatchesPrinted(backward.mg, "-51.2820513", Printing::Rounded));
   EXPECT_EQ(backward.mgCut, -51.282);
   EXPECT_EQ(backward.Eg1, backward.mg * (320.0 * 320) / 2);  // the uncut mg in the balance
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "default_inputs.h"
-#include "rounds_to.h"
+#include "printed_value.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST(SolveIncrementTest, ReproducesTheWorkedValues) {
     SCOPED_TRACE(c.name);
     const IncrementResults r = SolveIncrement(c.in);
     EXPECT_EQ(r.outcome, IncrementOutcome::Completed);
-    EXPECT_TRUE(RoundsTo(r.*(c.field), c.worked));
+    EXPECT_TRUE(MatchesPrinted(r.*(c.field), c.worked, Printing::Rounded));
   }
 }
 

@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cmath>
-#include <cstring>
 #include <string>
 
 #include "common/checked.h"
+#include "printed_value.h"
 
 // Checks a value against a worked value as printed. A long print (six significant digits or
 // more) is met to within one unit of its last digit, since the digits may be cut or rounded; a
 // short one ("0", "0.1", "1000") stands for the value itself.
 inline void ExpectPrinted(Real actual, const char* printed, const std::string& what) {
-  const char* point = std::strchr(printed, '.');
-  const int decimals = point ? static_cast<int>(std::strlen(point + 1)) : 0;
   std::string digits;
   for (const char* c = printed; *c; ++c) {
     if (std::isdigit(static_cast<unsigned char>(*c))) digits += *c;
@@ -24,7 +21,6 @@ inline void ExpectPrinted(Real actual, const char* printed, const std::string& w
   if (significant < 6) {
     EXPECT_DOUBLE_EQ(actual.Value(), std::stod(printed)) << what << " printed as " << printed;
   } else {
-    EXPECT_NEAR(actual.Value(), std::stod(printed), std::pow(10.0, -decimals))
-        << what << " printed as " << printed;
+    EXPECT_TRUE(MatchesPrinted(actual.Value(), printed, Printing::RoundedOrCut)) << what;
   }
 }

@@ -9,7 +9,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "sweep/rocket_at_time.h"
-#include "worked_value.h"
+#include "printed_value.h"
 
 namespace {
 
@@ -172,9 +172,9 @@ TEST_F(RunSweepTest, AnalyticTimeSweepReproducesTheClosedForm) {
     EXPECT_TRUE(Messages().empty()) << c.name;
     EXPECT_EQ(Steps(), c.steps) << c.name;
     EXPECT_EQ(Shown(Control::Text32), FormatNumber(c.steps / 10.0)) << c.name;
-    EXPECT_TRUE(AgreesWith(Number(Control::Text39), c.V)) << c.name;
+    EXPECT_TRUE(MatchesPrinted(Number(Control::Text39), c.V, Printing::RoundedOrCut)) << c.name;
     if (c.S) {
-      EXPECT_TRUE(AgreesWith(Number(Control::Text33), c.S)) << c.name;
+      EXPECT_TRUE(MatchesPrinted(Number(Control::Text33), c.S, Printing::RoundedOrCut)) << c.name;
     }
     EXPECT_EQ(Shown(Control::Text5), "5") << c.name;
     EXPECT_EQ(Shown(Control::Text7), "0,1") << c.name;
@@ -219,7 +219,7 @@ TEST_F(RunSweepTest, AnalyticTimeSweepWithSpeedsGivenSwitchesToTheTimeIncrement)
   EXPECT_EQ(Messages(), std::vector<QString>{messages::AnalyticTimeSweepNeedsTime()});
   EXPECT_TRUE(form_.IsSelected(Control::Option17));
   EXPECT_EQ(Steps(), 10);
-  EXPECT_TRUE(AgreesWith(Number(Control::Text39), "1.00250836"));
+  EXPECT_TRUE(MatchesPrinted(Number(Control::Text39), "1.00250836", Printing::RoundedOrCut));
 }
 
 TEST_F(RunSweepTest, SweepByVgoFindsTheLargestEfficiencyAtTheMeanSpeed) {

@@ -5,7 +5,7 @@
 #include "sweep/read_sweep_inputs.h"
 #include "sweep/rocket_at_time.h"
 #include "sweep/sweep_trace.h"
-#include "worked_value.h"
+#include "printed_value.h"
 
 namespace {
 
@@ -51,12 +51,12 @@ TEST(ComputeRocketAtTime, ReproducesTheWorkedValues) {
   };
   for (const Case& c : cases) {
     const RocketAtTime state = ComputeRocketAtTime(c.rocket, c.T);
-    EXPECT_TRUE(AgreesWith(state.V.Value(), c.V)) << c.name << " at " << c.T;
+    EXPECT_TRUE(MatchesPrinted(state.V.Value(), c.V, Printing::RoundedOrCut)) << c.name << " at " << c.T;
     if (c.S) {
-      EXPECT_TRUE(AgreesWith(state.S.Value(), c.S)) << c.name << " at " << c.T;
+      EXPECT_TRUE(MatchesPrinted(state.S.Value(), c.S, Printing::RoundedOrCut)) << c.name << " at " << c.T;
     }
     if (c.F) {
-      EXPECT_TRUE(AgreesWith(state.F.Value(), c.F)) << c.name << " at " << c.T;
+      EXPECT_TRUE(MatchesPrinted(state.F.Value(), c.F, Printing::RoundedOrCut)) << c.name << " at " << c.T;
     }
   }
 }

@@ -48,6 +48,7 @@ class Form {
   // solution in increments runs the sweep); only the outermost one enables them again.
   virtual void BeginRun() = 0;
   virtual void EndRun() = 0;
+  virtual bool RunInProgress() const = 0;
 };
 
 // The number in a box; throws InputFailure when its text is not one.
@@ -70,12 +71,15 @@ class RunGuard {
 };
 
 // Runs a plotting handler's body under a RunGuard; a main window closed during the run ends the
-// body quietly at its next yield.
+// body quietly at its next yield. A run inside another (the solution in increments runs the
+// sweep) passes the closing on, so that the outer run ends there too.
 template <typename Body>
 void RunPlotting(Form& form, Body&& body) {
+  const bool outermost = !form.RunInProgress();
   RunGuard guard(form);
   try {
     std::forward<Body>(body)();
   } catch (const WindowClosed&) {
+    if (!outermost) throw;
   }
 }

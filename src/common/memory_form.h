@@ -29,6 +29,7 @@ class MemoryForm : public Form {
   int Yield() override;
   void BeginRun() override { ++runDepth_; }
   void EndRun() override { --runDepth_; }
+  bool RunInProgress() const override { return runDepth_ > 0; }
 
   // Called after each selection from code, as a click's handlers would be.
   std::function<void(Control)> onSelect;

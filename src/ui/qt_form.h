@@ -33,10 +33,10 @@ class QtForm : public QObject, public Form {
   int Yield() override;
   void BeginRun() override;
   void EndRun() override;
+  bool RunInProgress() const override { return runDepth_ > 0; }
 
   // Shows every pending change now.
   void Flush();
-  bool RunInProgress() const { return runDepth_ > 0; }
   // How many times a run has yielded since the Form was made.
   long long YieldCount() const { return yields_; }
 

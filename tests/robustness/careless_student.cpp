@@ -193,15 +193,19 @@ void CarelessStudent::ActDuringRun() {
   ++heartbeat_;
   if (!RunInProgress() || QApplication::activeModalWidget()) return;
   if (closedDuringRun_) {
-    problems_ << QStringLiteral("a run went on after its window was closed");
-    closedDuringRun_ = false;
+    // Later in the yield that saw the closing the run is still on the stack; in a later yield it
+    // has gone on.
+    if (main_->Binding().YieldCount() > closedAtYield_) {
+      problems_ << QStringLiteral("a run went on after its window was closed");
+      closedDuringRun_ = false;
+    }
     return;
   }
   const qint64 elapsed = runClock_.elapsed();
   if (stopPressed_ && elapsed > kStopLimitMilliseconds) {
     problems_ << QStringLiteral("a run did not end after \"Остановить\"");
+    NoteClosing();
     main_->Window().close();
-    closedDuringRun_ = true;
     return;
   }
   if (elapsed > kPatienceMilliseconds && !stopPressed_) {
@@ -219,14 +223,17 @@ void CarelessStudent::ActDuringRun() {
     ToggleSomething();
   } else if (action < 96) {
     const Control button = AnyButton();
-    if (button == Control::Command4) {
-      closedDuringRun_ = true;
-    }
+    if (button == Control::Command4) NoteClosing();
     ClickButton(button);  // the run buttons are disabled: nothing may start inside a run
   } else {
+    NoteClosing();
     main_->Window().close();
-    closedDuringRun_ = true;
   }
+}
+
+void CarelessStudent::NoteClosing() {
+  closedDuringRun_ = true;
+  closedAtYield_ = main_->Binding().YieldCount();
 }
 
 void CarelessStudent::AnswerMessage() {

@@ -42,6 +42,7 @@ class CarelessStudent : public QObject {
   void TypeSomething();
   void ToggleSomething();
   void ClickButton(Control button);
+  void NoteClosing();
   Control AnyButton();
   bool RunInProgress() const;
   QString RandomText();
@@ -57,6 +58,7 @@ class CarelessStudent : public QObject {
   QEventLoop loop_;
   QElapsedTimer runClock_;
   bool closedDuringRun_ = false;
+  long long closedAtYield_ = 0;  // the yield in which the window was closed
   bool stopPressed_ = false;
   QStringList problems_;
   long long runsStarted_ = 0;

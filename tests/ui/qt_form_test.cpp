@@ -93,6 +93,24 @@ TEST_F(QtFormTest, ClosingTheWindowDuringARunEndsItAtTheNextYield) {
   EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(QtFormTest, ClosingTheWindowDuringANestedRunEndsTheOuterRunToo) {
+  int steps = 0;
+  bool afterInner = false;
+  RunPlotting(form, [&] {
+    RunPlotting(form, [&] {
+      for (; steps < 1000; ++steps) {
+        if (steps == 3) QTimer::singleShot(0, &window, &QWidget::close);
+        form.Yield();
+      }
+    });
+    afterInner = true;  // the outer run must not go on drawing for a closed window
+  });
+  EXPECT_EQ(steps, 3);
+  EXPECT_FALSE(afterInner);
+  EXPECT_FALSE(form.RunInProgress());
+  for (Control b : kRunButtons) EXPECT_TRUE(window.Button(b)->isEnabled());
+}
+
 TEST_F(QtFormTest, CanvasChangesArePresentedWithoutPaintingEveryStep) {
   form.Picture2().PlotPoint(5, 5, Rgb(255, 0, 0));
   QTRY_VERIFY_WITH_TIMEOUT(window.Picture2()->Canvas().TakeDirty().isNull(), 1000);

@@ -105,8 +105,10 @@ QString CarelessStudent::RandomText() {
 
 void CarelessStudent::TypeSomething() {
   static const std::vector<Control> boxes = ControlsOfKind(ControlKind::TextBox);
-  QLineEdit* box = main_->Window().TextBox(boxes[Pick(static_cast<int>(boxes.size()))]);
+  const Control target = boxes[Pick(static_cast<int>(boxes.size()))];
+  QLineEdit* box = main_->Window().TextBox(target);
   const QString text = RandomText();
+  Log(QStringLiteral("type \"%1\" into %2").arg(text, ControlName(target)));
   if (Chance(0.2)) {
     // Key by key, as typed: each key event carries its text (Cyrillic and emoji too).
     box->setFocus();
@@ -129,11 +131,10 @@ void CarelessStudent::TypeSomething() {
 void CarelessStudent::ToggleSomething() {
   static const std::vector<Control> options = ControlsOfKind(ControlKind::OptionButton);
   static const std::vector<Control> checks = ControlsOfKind(ControlKind::CheckBox);
-  if (Chance(0.7)) {
-    main_->Window().Option(options[Pick(static_cast<int>(options.size()))])->click();
-  } else {
-    main_->Window().Check(checks[Pick(static_cast<int>(checks.size()))])->click();
-  }
+  const Control target = Chance(0.7) ? options[Pick(static_cast<int>(options.size()))]
+                                      : checks[Pick(static_cast<int>(checks.size()))];
+  Log(QStringLiteral("click %1").arg(ControlName(target)));
+  static_cast<QAbstractButton*>(main_->Window().Widget(target))->click();
 }
 
 Control CarelessStudent::AnyButton() {
@@ -142,6 +143,8 @@ Control CarelessStudent::AnyButton() {
 }
 
 void CarelessStudent::ClickButton(Control button) {
+  Log(QStringLiteral("press %1%2").arg(ControlName(button),
+                                       RunInProgress() ? QStringLiteral(" during a run") : QString()));
   QPushButton* push = main_->Window().Button(button);
   if (Chance(0.3)) {
     QTest::mouseClick(push, Qt::LeftButton);
@@ -175,10 +178,12 @@ void CarelessStudent::ActAtTopLevel() {
       closedDuringRun_ = false;
     }
     ClickButton(button);
-    if (RunInProgress()) problems_ << QStringLiteral("a run outlived its click");
+    if (RunInProgress()) Problem(QStringLiteral("a run outlived its click"));
   } else if (action < 97) {
+    Log(QStringLiteral("close About"));
     if (main_->About()) main_->About()->close();
   } else {
+    Log(QStringLiteral("close the main window"));
     main_->Window().close();
   }
 
@@ -193,17 +198,18 @@ void CarelessStudent::ActDuringRun() {
   ++heartbeat_;
   if (!RunInProgress() || QApplication::activeModalWidget()) return;
   if (closedDuringRun_) {
-    // Later in the yield that saw the closing the run is still on the stack; in a later yield it
-    // has gone on.
-    if (main_->Binding().YieldCount() > closedAtYield_) {
-      problems_ << QStringLiteral("a run went on after its window was closed");
+    // The run ends at its next yield: if the window was closed inside a yield, at the end of that
+    // one; if inside a message box between two yields, at the end of the next. The student acts
+    // within those; a tick in any later yield means the run has gone on.
+    if (main_->Binding().YieldCount() > closedAtYield_ + 1) {
+      Problem(QStringLiteral("a run went on after its window was closed"));
       closedDuringRun_ = false;
     }
     return;
   }
   const qint64 elapsed = runClock_.elapsed();
   if (stopPressed_ && elapsed > kStopLimitMilliseconds) {
-    problems_ << QStringLiteral("a run did not end after \"Остановить\"");
+    Problem(QStringLiteral("a run did not end after \"Остановить\""));
     NoteClosing();
     main_->Window().close();
     return;
@@ -226,9 +232,19 @@ void CarelessStudent::ActDuringRun() {
     if (button == Control::Command4) NoteClosing();
     ClickButton(button);  // the run buttons are disabled: nothing may start inside a run
   } else {
+    Log(QStringLiteral("close the main window during a run"));
     NoteClosing();
     main_->Window().close();
   }
+}
+
+void CarelessStudent::Log(const QString& what) {
+  journal_ << what;
+  if (journal_.size() > 40) journal_.removeFirst();
+}
+
+void CarelessStudent::Problem(const QString& what) {
+  problems_ << what + QStringLiteral(", after:\n    ") + journal_.join(QStringLiteral("\n    "));
 }
 
 void CarelessStudent::NoteClosing() {
@@ -241,14 +257,15 @@ void CarelessStudent::AnswerMessage() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) return;
   ++messagesAnswered_;
+  Log(QStringLiteral("answer \"%1\"").arg(box->text()));
   if (box->windowTitle() != messages::Title()) {
-    problems_ << QStringLiteral("a message titled \"%1\"").arg(box->windowTitle());
+    Problem(QStringLiteral("a message titled \"%1\"").arg(box->windowTitle()));
   }
   if (!KnownMessages().contains(box->text())) {
-    problems_ << QStringLiteral("an unknown message \"%1\"").arg(box->text());
+    Problem(QStringLiteral("an unknown message \"%1\"").arg(box->text()));
   }
   if (box->buttons().size() != 1 || !box->button(QMessageBox::Ok)) {
-    problems_ << QStringLiteral("a message without its single OK button");
+    Problem(QStringLiteral("a message without its single OK button"));
   }
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
     ok->click();

@@ -43,6 +43,9 @@ class CarelessStudent : public QObject {
   void ToggleSomething();
   void ClickButton(Control button);
   void NoteClosing();
+  // Remembers what the student just did, for the account of a problem.
+  void Log(const QString& what);
+  void Problem(const QString& what);
   Control AnyButton();
   bool RunInProgress() const;
   QString RandomText();
@@ -61,6 +64,7 @@ class CarelessStudent : public QObject {
   long long closedAtYield_ = 0;  // the yield in which the window was closed
   bool stopPressed_ = false;
   QStringList problems_;
+  QStringList journal_;  // the last actions, newest last
   long long runsStarted_ = 0;
   long long messagesAnswered_ = 0;
   long long windowsOpened_ = 0;

@@ -3,15 +3,14 @@
 // offscreen platform, started by a click on its button. Prints wall time, microseconds per step
 // and the ratio window / headless. Then, in the window again, a click on "Остановить" is queued
 // halfway through the run, and the yields made after the one that handled it are counted.
-#include <cstdio>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <cstdio>
 
 #include "app/main_window.h"
 #include "common/memory_form.h"
@@ -76,7 +75,8 @@ long long YieldsAfterStop(const PlottingRun& run, long long stopAt) {
     const QPointF centre = QRectF(stop->rect()).center();
     const QPointF global = stop->mapToGlobal(centre);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+      const Qt::MouseButtons held =
+          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
       QCoreApplication::postEvent(
           stop, new QMouseEvent(type, centre, global, Qt::LeftButton, held, Qt::NoModifier));
     }
@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   MessageCatcher messages;  // a run that shows a message must not wait for a user
 
-  std::printf("%-30s %7s %12s %9s %12s %9s %7s %11s\n", "run", "steps", "headless ms",
-              "us/step", "window ms", "us/step", "ratio", "after stop");
+  std::printf("%-30s %7s %12s %9s %12s %9s %7s %11s\n", "run", "steps", "headless ms", "us/step",
+              "window ms", "us/step", "ratio", "after stop");
   // "after stop": yields after the one in which a queued click on "Остановить" was handled.
   // An argument keeps only the runs whose name contains it.
   const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     if (!QString::fromUtf8(run.name).contains(only)) continue;
     const Timing headless = Headless(run);
     const Timing window = InWindow(run);
-    const double ratio = headless.milliseconds > 0 ? window.milliseconds / headless.milliseconds : 0;
+    const double ratio =
+        headless.milliseconds > 0 ? window.milliseconds / headless.milliseconds : 0;
     const long long afterStop = YieldsAfterStop(run, window.steps / 2);
     std::printf("%-30s %7lld %12.1f %9.2f %12.1f %9.2f %7.2f %11lld\n", run.name, window.steps,
                 headless.milliseconds, headless.MicrosecondsPerStep(), window.milliseconds,

@@ -26,7 +26,8 @@ MainWindow::MainWindow() : form_(window_) {
                    [this] { Exit(); });
 
   // The formula labels follow the rocket kind and solution kind however the selection changes.
-  for (Control option : {Control::Option1, Control::Option2, Control::Option11, Control::Option12}) {
+  for (Control option :
+       {Control::Option1, Control::Option2, Control::Option11, Control::Option12}) {
     QObject::connect(window_.Option(option), &QRadioButton::toggled, &window_, [this](bool on) {
       if (on) ShowFormulaLabels(form_);
     });

@@ -30,8 +30,8 @@ void ShowFormulaLabels(Form& form) {
   if (form.IsSelected(Control::Option11)) {
     form.SetCaption(Control::Label25, QStringLiteral("кпд%=dEr/(P*t+Eg1)"));
   } else {
-    form.SetCaption(Control::Label25, fuel ? QStringLiteral("по Циолковскому")
-                                           : QStringLiteral("нет формулы"));
+    form.SetCaption(Control::Label25,
+                    fuel ? QStringLiteral("по Циолковскому") : QStringLiteral("нет формулы"));
   }
 }
 

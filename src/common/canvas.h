@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include <QString>
+#include <cstdint>
 
 // The plot canvas as the plotting code sees it. Coordinates are canvas units: x from 0 at the left
 // edge to 25 at the right, y from 0 at the bottom edge to 10.5 at the top. One unit is what the
@@ -11,15 +10,17 @@
 // red + 256 * green + 65536 * blue
 using PackedColour = std::int32_t;
 
-constexpr PackedColour Rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+constexpr PackedColour Rgb(int red, int green, int blue) {
+  return red + 256 * green + 65536 * blue;
+}
 
 namespace colours {
 inline constexpr PackedColour kGridGrey = Rgb(200, 200, 200);
-inline constexpr PackedColour kBlue = Rgb(0, 0, 250);             // distance; efficiency
-inline constexpr PackedColour kRed = Rgb(255, 0, 0);              // speed; increment duration
-inline constexpr PackedColour kGreen = Rgb(0, 250, 0);            // force
-inline constexpr PackedColour kReferenceGreen = Rgb(0, 200, 0);   // reference line of the sweeps
-inline constexpr PackedColour kNearBlack = 1;                     // V(s), F(s), oscillation axis
+inline constexpr PackedColour kBlue = Rgb(0, 0, 250);            // distance; efficiency
+inline constexpr PackedColour kRed = Rgb(255, 0, 0);             // speed; increment duration
+inline constexpr PackedColour kGreen = Rgb(0, 250, 0);           // force
+inline constexpr PackedColour kReferenceGreen = Rgb(0, 200, 0);  // reference line of the sweeps
+inline constexpr PackedColour kNearBlack = 1;                    // V(s), F(s), oscillation axis
 }  // namespace colours
 
 // A plotted quantity whose scaled magnitude reaches this many units is not drawn at all.

@@ -18,7 +18,8 @@ class Table {
   std::vector<ControlDefinition> rows;
 
   void Box(Control id, QRect place, QString text) {
-    rows.push_back({ControlName(id), ControlKind::TextBox, id, std::nullopt, place, std::move(text)});
+    rows.push_back(
+        {ControlName(id), ControlKind::TextBox, id, std::nullopt, place, std::move(text)});
   }
   // An input box whose start-up text is a number, written in the user's number format.
   void NumberBox(Control id, QRect place, double value) { Box(id, place, FormatNumber(value)); }
@@ -26,8 +27,8 @@ class Table {
   void OutputBox(Control id, QRect place) { Box(id, place, ControlName(id)); }
 
   void Label(Control id, QRect place, QString caption, bool wordWrap = false) {
-    rows.push_back({ControlName(id), ControlKind::Label, id, std::nullopt, place, std::move(caption),
-                    false, wordWrap});
+    rows.push_back({ControlName(id), ControlKind::Label, id, std::nullopt, place,
+                    std::move(caption), false, wordWrap});
   }
   // A label no code touches: a symbol, a unit, a tick.
   void FixedLabel(QRect place, QString caption,
@@ -38,19 +39,20 @@ class Table {
   }
 
   void Frame(Control id, QRect place, QString caption) {
-    rows.push_back({ControlName(id), ControlKind::Frame, id, std::nullopt, place, std::move(caption)});
+    rows.push_back(
+        {ControlName(id), ControlKind::Frame, id, std::nullopt, place, std::move(caption)});
   }
   void Option(Control id, Control frame, QRect place, QString caption, bool selected = false,
               bool wordWrap = false) {
-    rows.push_back({ControlName(id), ControlKind::OptionButton, id, frame, place, std::move(caption),
-                    selected, wordWrap});
+    rows.push_back({ControlName(id), ControlKind::OptionButton, id, frame, place,
+                    std::move(caption), selected, wordWrap});
   }
   void Check(Control id, std::optional<Control> frame, QRect place, QString caption) {
     rows.push_back({ControlName(id), ControlKind::CheckBox, id, frame, place, std::move(caption)});
   }
   void Button(Control id, QRect place, QString caption) {
-    rows.push_back({ControlName(id), ControlKind::CommandButton, id, std::nullopt, place,
-                    std::move(caption)});
+    rows.push_back(
+        {ControlName(id), ControlKind::CommandButton, id, std::nullopt, place, std::move(caption)});
   }
   void Picture(Control id, QRect place) {
     rows.push_back({ControlName(id), ControlKind::PictureBox, id, std::nullopt, place, {}});
@@ -67,9 +69,11 @@ void PhysicalInputs(Table& t) {
     const char* unit;
   };
   const Line lines[] = {
-      {"m1", Control::Text1, "кг"},    {"P", Control::Text11, "кВт"}, {"Vgo", Control::Text2, "м/с"},
-      {"V1", Control::Text3, "м/с"},   {"V2", Control::Text4, "м/с"}, {"t", Control::Text7, "с"},
-      {"mg1", Control::Text5, "кг/с"}, {"mg", Control::Text8, "кг"},  {"w", Control::Text6, "рад/с"},
+      {"m1", Control::Text1, "кг"},    {"P", Control::Text11, "кВт"},
+      {"Vgo", Control::Text2, "м/с"},  {"V1", Control::Text3, "м/с"},
+      {"V2", Control::Text4, "м/с"},   {"t", Control::Text7, "с"},
+      {"mg1", Control::Text5, "кг/с"}, {"mg", Control::Text8, "кг"},
+      {"w", Control::Text6, "рад/с"},
   };
   const double defaults[] = {1000, 100, 200, 310, 320, 1, 0, 0, 0.5};
   for (int n = 0; n < 9; ++n) {
@@ -92,10 +96,10 @@ void ScaleInputs(Table& t) {
     double value;
   };
   const Line lines[] = {
-      {"MT, с/см", Control::Text51, 10},     {"MV, (м/с)/см", Control::Text30, 100},
-      {"Mкпд, %/см", Control::Text29, 10},   {"MF, Н/см", Control::Text26, 100},
-      {"MS, м/см", Control::Text9, 1000},    {"T(min)=", Control::Text20, 0},
-      {"кпд(min)=", Control::Text21, 0},     {"F(min)=", Control::Text43, 0},
+      {"MT, с/см", Control::Text51, 10},   {"MV, (м/с)/см", Control::Text30, 100},
+      {"Mкпд, %/см", Control::Text29, 10}, {"MF, Н/см", Control::Text26, 100},
+      {"MS, м/см", Control::Text9, 1000},  {"T(min)=", Control::Text20, 0},
+      {"кпд(min)=", Control::Text21, 0},   {"F(min)=", Control::Text43, 0},
   };
   int n = 0;
   for (const Line& line : lines) {
@@ -103,7 +107,8 @@ void ScaleInputs(Table& t) {
     t.NumberBox(line.box, {2985, Row(n), 735, kBoxHeight}, line.value);
     ++n;
   }
-  t.Check(Control::Check2, std::nullopt, {1830, Row(8), 1140, kBoxHeight}, QStringLiteral("+k=Fs/Vsr"));
+  t.Check(Control::Check2, std::nullopt, {1830, Row(8), 1140, kBoxHeight},
+          QStringLiteral("+k=Fs/Vsr"));
   t.NumberBox(Control::Text31, {2985, Row(8), 735, kBoxHeight}, 0.2);
 }
 

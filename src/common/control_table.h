@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include <QRect>
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "controls.h"
 
@@ -14,7 +13,7 @@
 enum class ControlKind { TextBox, Label, OptionButton, CheckBox, CommandButton, Frame, PictureBox };
 
 struct ControlDefinition {
-  QString name;                  // objectName
+  QString name;  // objectName
   ControlKind kind;
   std::optional<Control> id;     // set for every control that code addresses
   std::optional<Control> frame;  // the frame that holds it

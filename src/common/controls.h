@@ -5,6 +5,7 @@
 // Every control of the main window that code reads or changes, named exactly as on the window.
 // The fixed labels that no code touches (units, tick labels) have no entry here; they appear only
 // in the control table.
+// clang-format off
 #define VELMOR_FORM1_CONTROLS(X) \
   /* Text boxes: inputs. */ \
   X(Text1) X(Text11) X(Text2) X(Text3) X(Text4) X(Text7) X(Text6) \
@@ -30,9 +31,11 @@
   /* Check boxes. */ \
   X(Check1) X(Check2) X(Check3) \
   /* Push buttons. */ \
-  X(Command1) X(Command9) X(Command10) X(Command3) X(Command18) X(Command2) X(Command5) X(Command6) X(Command4) \
+  X(Command1) X(Command9) X(Command10) X(Command3) X(Command18) X(Command2) X(Command5) \
+  X(Command6) X(Command4) \
   /* The plot canvas. */ \
   X(Picture2)
+// clang-format on
 
 enum class Control {
 #define VELMOR_CONTROL_ENUMERATOR(name) name,

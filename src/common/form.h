@@ -1,8 +1,7 @@
 #pragma once
 
-#include <utility>
-
 #include <QString>
+#include <utility>
 
 #include "canvas.h"
 #include "checked.h"

@@ -22,7 +22,9 @@ void MemoryForm::SetText(Control box, const QString& text) {
 
 QString MemoryForm::Caption(Control label) const { return texts_[Index(label)]; }
 
-void MemoryForm::SetCaption(Control label, const QString& caption) { texts_[Index(label)] = caption; }
+void MemoryForm::SetCaption(Control label, const QString& caption) {
+  texts_[Index(label)] = caption;
+}
 
 bool MemoryForm::IsSelected(Control option) const { return on_[Index(option)]; }
 

@@ -1,8 +1,7 @@
 #include "numbers.h"
 
-#include <cmath>
-
 #include <QLocale>
+#include <cmath>
 
 #include "failures.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 // Numbers as the user types and reads them, in the locale of QLocale() (the system's, or the
 // default a test has set).

@@ -12,8 +12,8 @@ class RecordingCanvas : public Canvas {
 
   struct Call {
     Operation operation;
-    float x = 0, y = 0;       // point, first corner, centre, or top-left corner of the text
-    float x2 = 0, y2 = 0;     // second end of a line; width and height of a box; radius in x2
+    float x = 0, y = 0;    // point, first corner, centre, or top-left corner of the text
+    float x2 = 0, y2 = 0;  // second end of a line; width and height of a box; radius in x2
     PackedColour colour = 0;
     QString text;
   };

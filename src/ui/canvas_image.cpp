@@ -1,10 +1,9 @@
 #include "canvas_image.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-#include <QPainter>
 
 namespace {
 
@@ -127,7 +126,8 @@ void CanvasImage::DrawClippedLines(std::initializer_list<std::pair<QPointF, QPoi
   for (auto [from, to] : segments) {
     if (!Finite(from.x()) || !Finite(from.y()) || !Finite(to.x()) || !Finite(to.y())) continue;
     if (!ClipSegment(from, to, area)) continue;
-    const QPoint a(static_cast<int>(std::lround(from.x())), static_cast<int>(std::lround(from.y())));
+    const QPoint a(static_cast<int>(std::lround(from.x())),
+                   static_cast<int>(std::lround(from.y())));
     const QPoint b(static_cast<int>(std::lround(to.x())), static_cast<int>(std::lround(to.y())));
     if (!painter) {
       painter.emplace(&image_);

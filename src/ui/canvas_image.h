@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <initializer_list>
-#include <utility>
-
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "common/canvas.h"
 

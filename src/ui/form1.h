@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include <QWidget>
+#include <array>
 
 #include "common/controls.h"
 

@@ -1,16 +1,15 @@
 #include "qt_form.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 #include "common/control_table.h"
 #include "form1.h"

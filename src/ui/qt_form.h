@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
-#include <functional>
-
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <array>
+#include <functional>
 
 #include "common/form.h"
 

@@ -20,8 +20,8 @@ void WrappingRadioButton::paintEvent(QPaintEvent*) {
   option.text.clear();
   option.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
   style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, this);
-  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::WindowText));
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   painter.drawText(CaptionRect(), kCaptionFlags, text());
   if (hasFocus()) {
     QStyleOptionFocusRect focus;

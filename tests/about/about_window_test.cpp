@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
 
 #include "ui/help_text.h"
 #include "window_fixture.h"

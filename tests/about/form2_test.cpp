@@ -1,7 +1,5 @@
 #include "ui/form2.h"
 
-#include <gtest/gtest.h>
-
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,6 +7,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+
+#include <gtest/gtest.h>
 
 #include "ui/application_look.h"
 #include "ui/help_text.h"

@@ -1,9 +1,9 @@
 #include "ui/help_text.h"
 
-#include <gtest/gtest.h>
-
 #include <QRegularExpression>
 #include <QSet>
+
+#include <gtest/gtest.h>
 
 #include "common/control_table.h"
 

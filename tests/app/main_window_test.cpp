@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <gtest/gtest.h>
 
 #include "window_fixture.h"
 

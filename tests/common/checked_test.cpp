@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "common/checked.h"
 
 #include <cmath>
 #include <limits>
 
-#include "common/checked.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,8 +12,8 @@ TEST(ToInteger, RoundsToNearestWithTiesToEven) {
     double value;
     int expected;
   };
-  const Case cases[] = {{2.5, 2},   {3.5, 4},    {-2.5, -2}, {-3.5, -4}, {0.5, 0},
-                        {1.5, 2},   {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {10.0, 10},
+  const Case cases[] = {{2.5, 2},     {3.5, 4},     {-2.5, -2},       {-3.5, -4},        {0.5, 0},
+                        {1.5, 2},     {2.4999, 2},  {2.5001, 3},      {-0.4, 0},         {10.0, 10},
                         {1 / 0.4, 2}, {1 / 0.3, 3}, {32767.4, 32767}, {-32768.4, -32768}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -23,7 +23,7 @@ TEST(ToInteger, RoundsToNearestWithTiesToEven) {
 }
 
 TEST(ToInteger, FailsOutOfRange) {
-  EXPECT_THROW(ToInt16(32767.5), ArithmeticFailure);   // ties to even: 32768
+  EXPECT_THROW(ToInt16(32767.5), ArithmeticFailure);  // ties to even: 32768
   EXPECT_THROW(ToInt16(-32768.6), ArithmeticFailure);
   EXPECT_THROW(ToInt16(1e9), ArithmeticFailure);
   EXPECT_EQ(ToInt32(2147483647.0), 2147483647);

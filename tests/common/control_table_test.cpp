@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "common/control_table.h"
 
 #include <set>
 
-#include "common/control_table.h"
+#include <gtest/gtest.h>
+
 #include "scoped_locale.h"
 
 namespace {

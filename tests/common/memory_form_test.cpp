@@ -1,6 +1,7 @@
+#include "common/memory_form.h"
+
 #include <gtest/gtest.h>
 
-#include "common/memory_form.h"
 #include "common/numbers.h"
 
 namespace {

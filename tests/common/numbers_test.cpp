@@ -1,17 +1,18 @@
-#include <gtest/gtest.h>
+#include "common/numbers.h"
 
 #include <cmath>
 #include <limits>
 
+#include <gtest/gtest.h>
+
 #include "common/failures.h"
-#include "common/numbers.h"
 #include "scoped_locale.h"
 
 namespace {
 
 struct ReadCase {
   const char* text;
-  bool comma;                  // read in the comma locale (ru_RU) or the point locale (C)
+  bool comma;  // read in the comma locale (ru_RU) or the point locale (C)
   std::optional<double> value;
 };
 
@@ -19,7 +20,7 @@ const ReadCase kReadCases[] = {
     {"0,1", true, 0.1},
     {"0.1", false, 0.1},
     {"1000", true, 1000},
-    {" 1,5 ", true, 1.5},        // surrounding blanks are allowed
+    {" 1,5 ", true, 1.5},  // surrounding blanks are allowed
     {"-2,5", true, -2.5},
     {"+5", false, 5},
     {"1E5", true, 1e5},

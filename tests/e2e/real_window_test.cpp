@@ -1,7 +1,5 @@
 // Starts the program under Xvfb and uses it as a person would, with real X mouse clicks:
 // "Построить график от", "аналитически", "About", then "Выход".
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <gtest/gtest.h>
 
 #include "common/control_table.h"
 
@@ -25,10 +25,9 @@ class VirtualScreen {
         continue;
       }
       display_ = QStringLiteral(":%1").arg(n);
-      server_.start(QStringLiteral("Xvfb"),
-                    {display_, QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                     QStringLiteral("tcp")});
+      server_.start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"),
+                                             QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
       server_.waitForStarted(5000);
       QElapsedTimer clock;
       clock.start();

@@ -1,8 +1,8 @@
 #include "increment/compute_balance.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "default_inputs.h"
 #include "increment/solve_increment.h"
@@ -95,7 +95,8 @@ TEST(ComputeBalanceTest, ReproducesTheWorkedValues) {
     SCOPED_TRACE(s.name);
     const BalanceResults b = BalanceOf(s.in);
     EXPECT_TRUE(b.completed);
-    for (const Worked& w : s.values) EXPECT_TRUE(MatchesPrinted(b.*(w.field), w.value, Printing::Rounded));
+    for (const Worked& w : s.values)
+      EXPECT_TRUE(MatchesPrinted(b.*(w.field), w.value, Printing::Rounded));
   }
 }
 

@@ -1,8 +1,8 @@
 #include "increment/solve_increment.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "default_inputs.h"
 #include "printed_value.h"

@@ -1,10 +1,10 @@
 // The three solution buttons in the real window.
-#include <gtest/gtest.h>
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include "common/numbers.h"
 #include "motion/analytic_solution.h"

@@ -22,11 +22,52 @@ constexpr qint64 kPatienceMilliseconds = 40;
 constexpr qint64 kStopLimitMilliseconds = 5000;
 
 const char* const kOddTexts[] = {
-    "", "   ", "abc", "1e400", "-1e400", "-0", "nan", "inf", "-inf", "1,5", "1.5", "0,1", "0.1",
-    "1234567890123456789012345678901234567890", "0,000000000000000000000000000001",
-    "Пуск", "ракета", "🚀", "1e-300", "1e300", "-1e300", "1e38", "3e38", "0", "-1", "2", "3",
-    "0,3", "0.4", "-0,1", "32767", "32768", "-32769", "100000", "1E5", "  7  ", "1 000",
-    "1\u00a0000", "+5", "--5", "5-", ",", ".", "e", "1e", "0x10",
+    "",
+    "   ",
+    "abc",
+    "1e400",
+    "-1e400",
+    "-0",
+    "nan",
+    "inf",
+    "-inf",
+    "1,5",
+    "1.5",
+    "0,1",
+    "0.1",
+    "1234567890123456789012345678901234567890",
+    "0,000000000000000000000000000001",
+    "Пуск",
+    "ракета",
+    "🚀",
+    "1e-300",
+    "1e300",
+    "-1e300",
+    "1e38",
+    "3e38",
+    "0",
+    "-1",
+    "2",
+    "3",
+    "0,3",
+    "0.4",
+    "-0,1",
+    "32767",
+    "32768",
+    "-32769",
+    "100000",
+    "1E5",
+    "  7  ",
+    "1 000",
+    "1\u00a0000",
+    "+5",
+    "--5",
+    "5-",
+    ",",
+    ".",
+    "e",
+    "1e",
+    "0x10",
 };
 
 std::vector<Control> ControlsOfKind(ControlKind kind) {
@@ -132,7 +173,7 @@ void CarelessStudent::ToggleSomething() {
   static const std::vector<Control> options = ControlsOfKind(ControlKind::OptionButton);
   static const std::vector<Control> checks = ControlsOfKind(ControlKind::CheckBox);
   const Control target = Chance(0.7) ? options[Pick(static_cast<int>(options.size()))]
-                                      : checks[Pick(static_cast<int>(checks.size()))];
+                                     : checks[Pick(static_cast<int>(checks.size()))];
   Log(QStringLiteral("click %1").arg(ControlName(target)));
   static_cast<QAbstractButton*>(main_->Window().Widget(target))->click();
 }
@@ -143,8 +184,8 @@ Control CarelessStudent::AnyButton() {
 }
 
 void CarelessStudent::ClickButton(Control button) {
-  Log(QStringLiteral("press %1%2").arg(ControlName(button),
-                                       RunInProgress() ? QStringLiteral(" during a run") : QString()));
+  Log(QStringLiteral("press %1%2")
+          .arg(ControlName(button), RunInProgress() ? QStringLiteral(" during a run") : QString()));
   QPushButton* push = main_->Window().Button(button);
   if (Chance(0.3)) {
     QTest::mouseClick(push, Qt::LeftButton);

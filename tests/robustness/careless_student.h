@@ -1,14 +1,13 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
-#include <random>
-
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
+#include <memory>
+#include <random>
 
 #include "app/main_window.h"
 

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "careless_student.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
-#include "careless_student.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -45,7 +45,8 @@ class Watchdog {
 // VELMOR_ROBUSTNESS_ACTIONS and VELMOR_ROBUSTNESS_SEED set a longer or another run.
 TEST(CarelessStudent, NothingCrashesHangsOrShowsAnUnknownMessage) {
   const long long actions = EnvironmentNumber("VELMOR_ROBUSTNESS_ACTIONS", 400);
-  const unsigned seed = static_cast<unsigned>(EnvironmentNumber("VELMOR_ROBUSTNESS_SEED", 20261222));
+  const unsigned seed =
+      static_cast<unsigned>(EnvironmentNumber("VELMOR_ROBUSTNESS_SEED", 20261222));
   CarelessStudent student(seed, actions);
   Watchdog watchdog(student.Heartbeat());
   const QStringList problems = student.Run();

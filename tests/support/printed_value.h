@@ -1,11 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include <gtest/gtest.h>
 
 // How a worked value was printed, and so how closely a computed value must meet it.
 enum class Printing {
@@ -20,8 +20,8 @@ inline ::testing::AssertionResult MatchesPrinted(double value, const char* print
   const int decimals = point ? static_cast<int>(std::strlen(point + 1)) : 0;
   const double unit = std::pow(10.0, -decimals);
   const double difference = std::fabs(value - std::stod(printed));
-  const bool meets = printing == Printing::Rounded ? difference <= 0.5 * unit * (1 + 1e-9)
-                                                   : difference < unit;
+  const bool meets =
+      printing == Printing::Rounded ? difference <= 0.5 * unit * (1 + 1e-9) : difference < unit;
   if (meets) return ::testing::AssertionSuccess();
   char text[32];
   std::snprintf(text, sizeof text, "%.17g", value);

@@ -1,9 +1,9 @@
 // main() of every test program: a QApplication on the offscreen platform (unless the environment
 // names another), the program's look, and the comma locale the window's tables are written in.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLocale>
+
+#include <gtest/gtest.h>
 
 #include "ui/application_look.h"
 

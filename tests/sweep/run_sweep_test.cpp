@@ -1,15 +1,15 @@
 // "Построить график от" on a Form without a window.
 #include "sweep/run_sweep.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "common/memory_form.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "sweep/rocket_at_time.h"
 #include "printed_value.h"
+#include "sweep/rocket_at_time.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "common/failures.h"
+#include "printed_value.h"
 #include "sweep/read_sweep_inputs.h"
 #include "sweep/rocket_at_time.h"
 #include "sweep/sweep_trace.h"
-#include "printed_value.h"
 
 namespace {
 
@@ -51,12 +51,15 @@ TEST(ComputeRocketAtTime, ReproducesTheWorkedValues) {
   };
   for (const Case& c : cases) {
     const RocketAtTime state = ComputeRocketAtTime(c.rocket, c.T);
-    EXPECT_TRUE(MatchesPrinted(state.V.Value(), c.V, Printing::RoundedOrCut)) << c.name << " at " << c.T;
+    EXPECT_TRUE(MatchesPrinted(state.V.Value(), c.V, Printing::RoundedOrCut))
+        << c.name << " at " << c.T;
     if (c.S) {
-      EXPECT_TRUE(MatchesPrinted(state.S.Value(), c.S, Printing::RoundedOrCut)) << c.name << " at " << c.T;
+      EXPECT_TRUE(MatchesPrinted(state.S.Value(), c.S, Printing::RoundedOrCut))
+          << c.name << " at " << c.T;
     }
     if (c.F) {
-      EXPECT_TRUE(MatchesPrinted(state.F.Value(), c.F, Printing::RoundedOrCut)) << c.name << " at " << c.T;
+      EXPECT_TRUE(MatchesPrinted(state.F.Value(), c.F, Printing::RoundedOrCut))
+          << c.name << " at " << c.T;
     }
   }
 }

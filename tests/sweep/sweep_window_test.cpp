@@ -1,12 +1,12 @@
 // "Построить график от" and "в приращениях" in the real window.
-#include <gtest/gtest.h>
-
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTimer>
 #include <map>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "common/memory_form.h"
 #include "common/messages.h"

@@ -1,7 +1,8 @@
+#include "ui/canvas_image.h"
+
 #include <gtest/gtest.h>
 
 #include "common/failures.h"
-#include "ui/canvas_image.h"
 
 namespace {
 

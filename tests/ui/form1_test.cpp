@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "ui/form1.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,9 +10,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
+#include <gtest/gtest.h>
+
 #include "common/control_table.h"
 #include "scoped_locale.h"
-#include "ui/form1.h"
 #include "ui/wrapping_radio_button.h"
 
 namespace {
@@ -27,12 +28,12 @@ TEST(Form1, StartsWithItsCaptionDefaultsAndPlaceholders) {
     const char* text;
   };
   const Text texts[] = {
-      {Control::Text1, "1000"}, {Control::Text11, "100"}, {Control::Text2, "200"},
-      {Control::Text3, "310"},  {Control::Text4, "320"},  {Control::Text7, "1"},
-      {Control::Text6, "0,5"},  {Control::Text51, "10"},  {Control::Text30, "100"},
-      {Control::Text29, "10"},  {Control::Text26, "100"}, {Control::Text9, "1000"},
-      {Control::Text20, "0"},   {Control::Text21, "0"},   {Control::Text43, "0"},
-      {Control::Text31, "0,2"}, {Control::Text41, "0"},   {Control::Text42, "2000"},
+      {Control::Text1, "1000"}, {Control::Text11, "100"},  {Control::Text2, "200"},
+      {Control::Text3, "310"},  {Control::Text4, "320"},   {Control::Text7, "1"},
+      {Control::Text6, "0,5"},  {Control::Text51, "10"},   {Control::Text30, "100"},
+      {Control::Text29, "10"},  {Control::Text26, "100"},  {Control::Text9, "1000"},
+      {Control::Text20, "0"},   {Control::Text21, "0"},    {Control::Text43, "0"},
+      {Control::Text31, "0,2"}, {Control::Text41, "0"},    {Control::Text42, "2000"},
       {Control::Text35, "0,1"}, {Control::Text36, "1000"}, {Control::Text5, ""},
       {Control::Text8, ""},
   };
@@ -40,11 +41,11 @@ TEST(Form1, StartsWithItsCaptionDefaultsAndPlaceholders) {
     EXPECT_EQ(window.TextBox(t.box)->text(), QString::fromUtf8(t.text))
         << ControlName(t.box).toStdString();
   }
-  for (Control box : {Control::Text24, Control::Text25, Control::Text27, Control::Text28,
-                      Control::Text14, Control::Text17, Control::Text15, Control::Text23,
-                      Control::Text10, Control::Text18, Control::Text38, Control::Text16,
-                      Control::Text12, Control::Text13, Control::Text19, Control::Text34,
-                      Control::Text22, Control::Text32, Control::Text39, Control::Text33}) {
+  for (Control box :
+       {Control::Text24, Control::Text25, Control::Text27, Control::Text28, Control::Text14,
+        Control::Text17, Control::Text15, Control::Text23, Control::Text10, Control::Text18,
+        Control::Text38, Control::Text16, Control::Text12, Control::Text13, Control::Text19,
+        Control::Text34, Control::Text22, Control::Text32, Control::Text39, Control::Text33}) {
     EXPECT_EQ(window.TextBox(box)->text(), ControlName(box));
   }
 
@@ -53,11 +54,14 @@ TEST(Form1, StartsWithItsCaptionDefaultsAndPlaceholders) {
     const char* caption;
   };
   const Caption captions[] = {
-      {Control::Label17, "Er1=(m1-mg)*V1^2/2"}, {Control::Label18, "Er2=(m1-mg)*V2^2/2"},
-      {Control::Label2, "Eg1=mg*V1^2/2"},       {Control::Label8, "F=(m1-mg/2)*dV/t"},
-      {Control::Label13, "Ir2=(m1-mg)*V2"},     {Control::Label43, "Ig1=mg*V1"},
-      {Control::Label25, "кпд%=dEr/(P*t+Eg1)"}, {Control::Label28,
-       "если развертка по T и задаем приращения t, то Tn=0, а V1=Vn"},
+      {Control::Label17, "Er1=(m1-mg)*V1^2/2"},
+      {Control::Label18, "Er2=(m1-mg)*V2^2/2"},
+      {Control::Label2, "Eg1=mg*V1^2/2"},
+      {Control::Label8, "F=(m1-mg/2)*dV/t"},
+      {Control::Label13, "Ir2=(m1-mg)*V2"},
+      {Control::Label43, "Ig1=mg*V1"},
+      {Control::Label25, "кпд%=dEr/(P*t+Eg1)"},
+      {Control::Label28, "если развертка по T и задаем приращения t, то Tn=0, а V1=Vn"},
       {Control::Label71, "(V-Vn)/MV, см"},
   };
   for (const Caption& c : captions) {
@@ -71,13 +75,13 @@ TEST(Form1, StartsWithItsCaptionDefaultsAndPlaceholders) {
 
 TEST(Form1, StartsWithOneButtonOfEachFrameSelectedAndNoCheckTicked) {
   Form1 window;
-  const Control selected[] = {Control::Option1,  Control::Option11, Control::Option16,
-                              Control::Option3,  Control::Option19, Control::Option21,
+  const Control selected[] = {Control::Option1, Control::Option11, Control::Option16,
+                              Control::Option3, Control::Option19, Control::Option21,
                               Control::Option24};
   for (const ControlDefinition& row : Form1Controls()) {
     if (row.kind == ControlKind::OptionButton) {
-      const bool on = std::find(std::begin(selected), std::end(selected), *row.id) !=
-                      std::end(selected);
+      const bool on =
+          std::find(std::begin(selected), std::end(selected), *row.id) != std::end(selected);
       EXPECT_EQ(window.Option(*row.id)->isChecked(), on) << row.name.toStdString();
       EXPECT_EQ(window.Option(*row.id)->parentWidget(), window.Widget(*row.frame));
     }
@@ -129,17 +133,17 @@ TEST(Form1, EveryCaptionFitsItsControl) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const QRect room = button->style()->subElementRect(
-            qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
-                                                : QStyle::SE_CheckBoxContents,
-            &option, button);
+        const QRect room = button->style()->subElementRect(qobject_cast<QRadioButton*>(button)
+                                                               ? QStyle::SE_RadioButtonContents
+                                                               : QStyle::SE_CheckBoxContents,
+                                                           &option, button);
         EXPECT_LE(fm.horizontalAdvance(button->text()), room.width()) << name;
         EXPECT_LE(fm.height(), button->height()) << name;
       }
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
       if (label->wordWrap()) {
-        const QRect needed = fm.boundingRect(QRect(0, 0, label->width(), 1000),
-                                             Qt::TextWordWrap, label->text());
+        const QRect needed =
+            fm.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->text());
         EXPECT_LE(needed.height(), label->height()) << name;
       } else {
         EXPECT_LE(fm.horizontalAdvance(label->text()), label->width()) << name;

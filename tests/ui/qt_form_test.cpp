@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "ui/qt_form.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -6,9 +6,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include "ui/form1.h"
 #include "ui/picture_box.h"
-#include "ui/qt_form.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ TEST_F(QtFormTest, RunGuardDisablesTheFourRunButtonsUntilTheOutermostRunEnds) {
 
 TEST_F(QtFormTest, YieldHandlesPendingClicksAndCountsOpenWindows) {
   bool clicked = false;
-  QObject::connect(window.Button(Control::Command2), &QPushButton::clicked, [&] { clicked = true; });
+  QObject::connect(window.Button(Control::Command2), &QPushButton::clicked,
+                   [&] { clicked = true; });
   QTimer::singleShot(0, window.Button(Control::Command2), &QPushButton::click);
   EXPECT_EQ(form.Yield(), 1);
   EXPECT_TRUE(clicked);

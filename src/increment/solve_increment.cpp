@@ -1,5 +1,6 @@
 #include "solve_increment.h"
 
+#include "mass_flow.h"
 #include "square.h"
 
 namespace {
@@ -84,7 +85,7 @@ void Settle(const IncrementInputs& in, IncrementResults& r) {
   Increment q{in.m1, in.P, in.Vgo, in.V1, in.V2, in.t, in.k, in.e, 0, 0, 0, 0};
   q.dV = Record(r.dV, q.V2 - q.V1);
   q.SetMeanSpeed(r);
-  q.mg1 = Record(r.mg1, 2 * q.P / Square(q.Vgo));
+  q.mg1 = Record(r.mg1, MassFlowPerSecond(q.P, q.Vgo));
 
   const bool speedsGiven = in.given == GivenQuantity::SpeedsGiven;
   if (in.solution == SolutionKind::Increments) {

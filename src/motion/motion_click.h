@@ -4,7 +4,7 @@
 
 #include "common/form.h"
 #include "common/messages.h"
-#include "failure_trap.h"
+#include "common/run_trapped.h"
 #include "read_motion_problem.h"
 
 // The frame of each solution button: a plotting run that reads the button's boxes under the input

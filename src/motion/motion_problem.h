@@ -41,6 +41,3 @@ struct MotionSample {
   Real F;   // N: the force acting on the mass
   Real TF;  // s: the time at which F is drawn
 };
-
-// mg1 = 2·P / Vgo², the mass the engine ejects per second at nominal power.
-Real MassFlowPerSecond(Real P, Real Vgo);

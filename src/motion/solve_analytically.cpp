@@ -1,4 +1,5 @@
 #include "analytic_solution.h"
+#include "increment/mass_flow.h"
 #include "motion_click.h"
 #include "motion_clicks.h"
 #include "motion_selections.h"

@@ -1,3 +1,4 @@
+#include "increment/mass_flow.h"
 #include "increment_solution.h"
 #include "motion_click.h"
 #include "motion_clicks.h"

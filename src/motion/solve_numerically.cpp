@@ -1,3 +1,4 @@
+#include "increment/mass_flow.h"
 #include "motion_click.h"
 #include "motion_clicks.h"
 #include "motion_selections.h"

@@ -1,4 +1,5 @@
 #include "common/form.h"
+#include "increment/mass_flow.h"
 #include "time_sweep.h"
 #include "time_sweep_plot.h"
 
@@ -7,7 +8,7 @@ void SweepByTime(Form& form, const SweepInputs& in) {
   const std::int32_t N = ToInt32(StepsPerUnit * Vk);
   TimeSweep sweep{N, 0, SweepTrace(N)};
 
-  sweep.mg1 = 2 * P / Pow(Vgo, 2);
+  sweep.mg1 = MassFlowPerSecond(P, Vgo);
   form.Values().mg1 = sweep.mg1.Value();
   WriteBox(form, Control::Text5, sweep.mg1);
   WriteBox(form, Control::Text7, 1 / StepsPerUnit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "increment/mass_flow.h"
 #include "motion/motion_problem.h"
 
 // The part-two problem with the window's start-up values: m1 1000 kg, Vgo 200 m/s, P 100 kW

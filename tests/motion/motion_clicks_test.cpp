@@ -234,6 +234,16 @@ TEST_F(MotionClickTest, SelectionsAreReadAfreshAtEachStep) {
   AdvanceNumericalState(state, onSpring, EquationKind::ForcedMass, NumericalMethod::Euler);
   EXPECT_EQ(Shown(Control::Text33), Number(state.Y[0]));
 
+  // Euler and Runge-Kutta: the rocket's step, then the forced mass's.
+  form_.Select(Control::Option21);
+  form_.onYield = [this](long long) { form_.Select(Control::Option22); };
+  SolveNumerically(form_);
+  state = InitialNumericalState(problem);
+  AdvanceNumericalState(state, problem, EquationKind::Rocket, NumericalMethod::Euler);
+  AdvanceNumericalState(state, problem, EquationKind::ForcedMass, NumericalMethod::Euler);
+  EXPECT_EQ(Shown(Control::Text39), Number(state.Y[1]));
+  EXPECT_EQ(Shown(Control::Text33), Number(state.Y[0]));
+
   // Increments: the spring unticked after the first step; the equation is fixed at the start.
   ForcedMass(true, 0.2);
   form_.onYield = [this](long long) {

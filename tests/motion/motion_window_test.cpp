@@ -77,6 +77,37 @@ TEST_F(MotionWindowTest, EachButtonShowsTheMassFlowAndTheGridStepButTheNumerical
   EXPECT_TRUE(Messages().isEmpty());
 }
 
+TEST_F(MotionWindowTest, EveryButtonShowsTheSameMassFlow) {
+  // 2·P / Vgo² with the square as the product: a general power rounds Vgo² one unit low here.
+  struct Case {
+    Control button;
+    Control option;  // clicked before the button
+  };
+  const Case cases[] = {
+      {Control::Command1, Control::Option11},
+      // In increments the increment calculation writes the box last, in closed form the sweep.
+      {Control::Command9, Control::Option11},
+      {Control::Command9, Control::Option12},
+      {Control::Command10, Control::Option21},
+      {Control::Command3, Control::Option21},
+      {Control::Command18, Control::Option22},
+      // Last: for the rocket it switches the sweep's options.
+      {Control::Command18, Control::Option21},
+  };
+  Type(Control::Text11, "654");
+  Type(Control::Text2, "1555,23");
+  Type(Control::Text42, "0,2");
+  Window().Option(Control::Option17)->click();
+  for (const Case& c : cases) {
+    Window().Option(c.option)->click();
+    Type(Control::Text5, "");
+    Click(c.button);
+    EXPECT_EQ(Shown(Control::Text5), "0,540777350670048")
+        << qPrintable(ControlName(c.button)) << " after " << qPrintable(ControlName(c.option));
+  }
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
 TEST_F(MotionWindowTest, ForcedMassDrawsTheAxisAndLiftsTheCurvesByFive) {
   SpeedScales();
   const double V = 0.1 / 0.04;  // near enough for a pixel; the exact place is checked below

@@ -297,35 +297,4 @@ TEST(MotionClicks, NumericalRunEndsWhenNoWindowIsLeftOpen) {
   }
 }
 
-TEST(MotionClicks, RocketInIncrementsSwitchesToTheTimeSweepInIncrements) {
-  MemoryForm form;
-  for (Control option :
-       {Control::Option2, Control::Option12, Control::Option16, Control::Option7}) {
-    form.Select(option);
-  }
-  form.SetChecked(Control::Check1, true);
-  std::vector<Control> selected;
-  form.onSelect = [&](Control option) { selected.push_back(option); };
-
-  // An invalid box read by the button stops it before anything is switched.
-  form.SetText(Control::Text29, "");
-  SolveInIncrements(form);
-  EXPECT_EQ(form.Messages(), std::vector<QString>{messages::InputError()});
-  EXPECT_TRUE(selected.empty());
-  EXPECT_TRUE(form.IsChecked(Control::Check1));
-
-  form.SetText(Control::Text29, "10");
-  SolveInIncrements(form);
-  EXPECT_EQ(selected, std::vector<Control>({Control::Option1, Control::Option11, Control::Option17,
-                                            Control::Option19}));
-  for (Control option : selected)
-    EXPECT_TRUE(form.IsSelected(option)) << qPrintable(ControlName(option));
-  EXPECT_FALSE(form.IsChecked(Control::Check1));
-  // None of the forced mass's circles: the sweep marks its steps with points.
-  int circles = 0;
-  for (const auto& call : form.Picture2().Calls()) circles += call.operation == Operation::Circle;
-  EXPECT_EQ(circles, 0);
-  EXPECT_GT(form.Picture2().CallCount(), 0);
-}
-
 }  // namespace

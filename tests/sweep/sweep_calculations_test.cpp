@@ -22,6 +22,7 @@ RocketAtTimeInputs StartUpRocket(RocketKind kind, bool withDrag, double Vn = 0) 
   return r;
 }
 
+// The closed-form rocket of the time sweep, which "аналитически" runs too.
 TEST(ComputeRocketAtTime, ReproducesTheWorkedValues) {
   struct Case {
     const char* name;

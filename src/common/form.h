@@ -22,7 +22,6 @@ class Form {
   virtual const QString& Text(Control box) const = 0;
   virtual void SetText(Control box, const QString& text) = 0;
 
-  virtual QString Caption(Control label) const = 0;
   virtual void SetCaption(Control label, const QString& caption) = 0;
 
   // Radio buttons. Selecting one from code has the same effects as a click on it.

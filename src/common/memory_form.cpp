@@ -20,8 +20,6 @@ void MemoryForm::SetText(Control box, const QString& text) {
   texts_[Index(box)] = text;
 }
 
-QString MemoryForm::Caption(Control label) const { return texts_[Index(label)]; }
-
 void MemoryForm::SetCaption(Control label, const QString& caption) {
   texts_[Index(label)] = caption;
 }

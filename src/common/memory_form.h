@@ -17,7 +17,6 @@ class MemoryForm : public Form {
 
   const QString& Text(Control box) const override;
   void SetText(Control box, const QString& text) override;
-  QString Caption(Control label) const override;
   void SetCaption(Control label, const QString& caption) override;
   bool IsSelected(Control option) const override;
   void Select(Control option) override;

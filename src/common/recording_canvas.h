@@ -41,10 +41,6 @@ class RecordingCanvas : public Canvas {
 
   const std::vector<Call>& Calls() const { return calls_; }
   long long CallCount() const { return count_; }
-  void Forget() {
-    calls_.clear();
-    count_ = 0;
-  }
 
  private:
   void Add(Operation operation, float x = 0, float y = 0, float x2 = 0, float y2 = 0,

@@ -11,6 +11,7 @@
 //   StopRequested  the stop flag of the plotting runs;
 //   the results of the increment calculation (t, V2, Vsr, mg, kpd, F), read by the sweeps right
 //   after each run of it.
+// Several of the values are stored for completeness and not read by the program.
 struct WindowValues {
   // The rocket and one increment (SI units; P in W).
   double m1 = 0;

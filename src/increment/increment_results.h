@@ -6,7 +6,6 @@ enum class IncrementOutcome {
   Completed,         // the increment is settled: t, dV, V2, Vsr, Vg and mg1 all hold
   Skipped,           // a fuel-less rocket whose V2 is not below Vgo: nothing computed
   NoUniqueSolution,  // t given with the energy balance: a quadratic in dV, no root offered
-  InputError,        // a box did not read as a number
   SolutionError,     // an arithmetic failure; the fields reached before it hold their values
 };
 

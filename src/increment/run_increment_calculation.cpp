@@ -2,6 +2,7 @@
 
 #include "common/form.h"
 #include "common/messages.h"
+#include "common/run_trapped.h"
 #include "compute_balance.h"
 #include "solve_increment.h"
 
@@ -120,12 +121,7 @@ void ShowBalance(Form& form, const BalanceResults& b) {
 
 void RunIncrementCalculation(Form& form) {
   IncrementInputs inputs;
-  try {
-    inputs = ReadInputs(form);
-  } catch (const Failure&) {
-    form.ShowMessage(messages::InputError());
-    return;
-  }
+  if (!RunTrapped(form, messages::InputError(), [&] { inputs = ReadInputs(form); })) return;
 
   const IncrementResults increment = SolveIncrement(inputs);
   ShowIncrement(form, inputs, increment);
@@ -140,7 +136,6 @@ void RunIncrementCalculation(Form& form) {
       form.ShowMessage(messages::SolutionError());
       return;
     case IncrementOutcome::Skipped:
-    case IncrementOutcome::InputError:
       return;
   }
 

@@ -1,16 +1,22 @@
 #include "analytic_solution.h"
 
+#include <optional>
+
+#include "increment/square.h"
+#include "sweep/rocket_at_time.h"
 #include "time_grid.h"
 
 namespace {
 
+// The fuel rocket of the closed-form time sweep.
 MotionSample Rocket(const MotionProblem& p, Real T) {
-  const Real m1 = p.m1, mg1 = p.mg1, Vgo = p.Vgo, Vn = p.Vn;
-  const Real F = mg1 * Vgo;
-  const Real L = Ln(1 - mg1 * T / m1);
-  const Real V = Vn - L * Vgo;
-  const Real S = Vn * T + (T + (m1 / mg1 - T) * L) * Vgo;
-  return {T, S, V, F, T};
+  RocketAtTimeInputs rocket;
+  rocket.m1_0 = p.m1.Value();
+  rocket.Vgo = p.Vgo.Value();
+  rocket.mg1 = p.mg1.Value();
+  rocket.Vn = p.Vn.Value();
+  const RocketAtTime state = ComputeRocketAtTime(rocket, T);
+  return {T, state.S, state.V, state.F, T};
 }
 
 MotionSample ForcedMass(const MotionProblem& p, Real T) {
@@ -26,7 +32,7 @@ MotionSample ForcedMass(const MotionProblem& p, Real T) {
 MotionSample ForcedMassOnSpring(const MotionProblem& p, Real T) {
   const Real m1 = p.m1, mg1 = p.mg1, Vgo = p.Vgo, Vn = p.Vn, w = p.w, C = p.C;
   const Real k = Sqrt(C / m1);
-  const Real D = C - Pow(w, 2) * m1;
+  const Real D = C - Square(w) * m1;
   const Real V =
       mg1 * Vgo * (Sin(k * T) * k - w * Sin(w * T)) / D + Vn * k * Sqrt(m1 / C) * Cos(k * T);
   const Real S = Sqrt(m1 / C) * Vn * Sin(k * T) - mg1 * Vgo * (Cos(k * T) - Cos(w * T)) / D;
@@ -42,20 +48,23 @@ MotionSample ComputeAnalyticSample(const MotionProblem& problem, EquationKind eq
   return spring ? ForcedMassOnSpring(problem, T) : ForcedMass(problem, T);
 }
 
-bool RocketBurnedOut(const MotionProblem& problem, std::int64_t i, std::int16_t stepsPerSecond) {
-  return Real(static_cast<double>(i)) * problem.mg1 / Real(stepsPerSecond) >= 0.9 * problem.m1;
-}
+RunEnd RunAnalyticSolution(const MotionProblem& problem, std::int16_t stepsPerSecond,
+                           std::int32_t steps, MotionObserver& observer) {
+  return RunObserved(observer, [&] {
+    for (std::int64_t i = 1; i <= steps; ++i) {
+      const MotionSelections selections = observer.Selections();
+      const Real T = GridTime(i, stepsPerSecond);
+      observer.Sample(i, ComputeAnalyticSample(problem, selections.equation, selections.spring, T));
 
-std::vector<MotionSample> SolveAnalyticProblem(const MotionProblem& problem) {
-  const std::int16_t stepsPerSecond = StepsPerSecond(problem.step);
-  const std::int32_t count = StepCount(stepsPerSecond, problem.Tk);
-  std::vector<MotionSample> samples;
-  for (std::int64_t i = 1; i <= count; ++i) {
-    const Real T = GridTime(i, stepsPerSecond);
-    samples.push_back(ComputeAnalyticSample(problem, problem.equation, problem.spring, T));
-    if (problem.equation == EquationKind::Rocket && RocketBurnedOut(problem, i, stepsPerSecond)) {
-      break;
+      std::optional<RunEnd> end;
+      if (selections.equation == EquationKind::Rocket &&
+          RocketBurnedOut(i, problem.mg1, stepsPerSecond, problem.m1)) {
+        end = RunEnd::BurnOut;
+      }
+      if (observer.StopRequested() && !end) end = RunEnd::Stopped;
+      observer.Yield();
+      if (end) return *end;
     }
-  }
-  return samples;
+    return RunEnd::EndOfRange;
+  });
 }

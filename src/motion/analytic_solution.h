@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "motion_observer.h"
 #include "motion_problem.h"
 
 // The closed-form state at time T, for S(0) = 0 and V(0) = Vn, of the equation and spring
@@ -13,10 +13,8 @@
 MotionSample ComputeAnalyticSample(const MotionProblem& problem, EquationKind equation, bool spring,
                                    Real T);
 
-// The rocket has burned nine tenths of its mass by the end of step i: its last step, taken
-// before the logarithm's argument 1 − mg1·T / m1 reaches 0.
-bool RocketBurnedOut(const MotionProblem& problem, std::int64_t i, std::int16_t stepsPerSecond);
-
-// The whole run on the fixed grid, one sample per step, ending at Tk or at the rocket's
-// burn-out, with the problem's own equation and spring.
-std::vector<MotionSample> SolveAnalyticProblem(const MotionProblem& problem);
+// The closed-form run on the fixed grid: steps i = 1 … steps at T = i / stepsPerSecond, with the
+// equation and spring the observer selects at each step. The rocket's run ends at its burn-out;
+// after each step come the stop test and the yield, and the yield's answer is not looked at.
+RunEnd RunAnalyticSolution(const MotionProblem& problem, std::int16_t stepsPerSecond,
+                           std::int32_t steps, MotionObserver& observer);

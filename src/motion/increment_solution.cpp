@@ -1,5 +1,8 @@
 #include "increment_solution.h"
 
+#include <optional>
+
+#include "increment/square.h"
 #include "time_grid.h"
 
 IncrementState InitialIncrementState(const MotionProblem& problem) { return {problem.Vn, Real(0)}; }
@@ -15,7 +18,7 @@ MotionSample ComputeIncrementSample(const MotionProblem& problem, bool spring, s
   Real F = mg1 * Vgo * Cos(w * Tm);
   Real dV = P0 * F / m1;
   if (spring) {
-    dV = P0 * (mg1 * Vgo * Cos(w * Tm) - C * Ssum) / (Pow(P0, 2) * C / 2 + m1);
+    dV = P0 * (mg1 * Vgo * Cos(w * Tm) - C * Ssum) / (Square(P0) * C / 2 + m1);
     F = F - (dV * P0 / 2 + Ssum) * C;
   }
   const Real V2 = V1 + dV;
@@ -27,13 +30,23 @@ MotionSample ComputeIncrementSample(const MotionProblem& problem, bool spring, s
   return {Tsum, Ssum, V2, F, Tm};
 }
 
-std::vector<MotionSample> SolveIncrementProblem(const MotionProblem& problem) {
-  const std::int16_t stepsPerSecond = StepsPerSecond(problem.step);
-  const std::int32_t count = StepCount(stepsPerSecond, problem.Tk);
-  IncrementState state = InitialIncrementState(problem);
-  std::vector<MotionSample> samples;
-  for (std::int64_t i = 1; i <= count; ++i) {
-    samples.push_back(ComputeIncrementSample(problem, problem.spring, i, stepsPerSecond, state));
-  }
-  return samples;
+RunEnd RunIncrementSolution(const MotionProblem& problem, std::int16_t stepsPerSecond,
+                            std::int32_t steps, MotionObserver& observer) {
+  return RunObserved(observer, [&] {
+    IncrementState state = InitialIncrementState(problem);
+    for (std::int64_t i = 1; i <= steps; ++i) {
+      const MotionSelections selections = observer.Selections();
+      observer.Sample(i,
+                      ComputeIncrementSample(problem, selections.spring, i, stepsPerSecond, state));
+
+      // The burn-out test of the fuel rocket's sweep, with the mass that stays m1 here: it ends
+      // the run only for a mass of 0 or less.
+      std::optional<RunEnd> end;
+      if (selections.fuelRocket && 0.1 * problem.m1 >= problem.m1) end = RunEnd::BurnOut;
+      if (observer.StopRequested() && !end) end = RunEnd::Stopped;
+      observer.Yield();
+      if (end) return *end;
+    }
+    return RunEnd::EndOfRange;
+  });
 }

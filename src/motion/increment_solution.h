@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "motion_observer.h"
 #include "motion_problem.h"
 
 // What the solution in increments carries from one step to the next.
@@ -23,5 +23,8 @@ IncrementState InitialIncrementState(const MotionProblem& problem);
 MotionSample ComputeIncrementSample(const MotionProblem& problem, bool spring, std::int64_t i,
                                     std::int16_t stepsPerSecond, IncrementState& state);
 
-// The whole forced-mass run on the fixed grid with the problem's own spring, one sample per step.
-std::vector<MotionSample> SolveIncrementProblem(const MotionProblem& problem);
+// The forced mass in increments on the fixed grid: steps i = 1 … steps, with the spring and the
+// fuel-rocket option the observer selects at each step. After each step come the burn-out test,
+// the stop test and the yield, whose answer is not looked at.
+RunEnd RunIncrementSolution(const MotionProblem& problem, std::int16_t stepsPerSecond,
+                            std::int32_t steps, MotionObserver& observer);

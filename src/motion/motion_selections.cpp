@@ -11,3 +11,12 @@ NumericalMethod SelectedMethod(const Form& form) {
 }
 
 bool SpringSelected(const Form& form) { return form.IsChecked(Control::Check3); }
+
+MotionSelections ReadMotionSelections(const Form& form) {
+  MotionSelections selections;
+  selections.equation = SelectedEquation(form);
+  selections.method = SelectedMethod(form);
+  selections.spring = SpringSelected(form);
+  selections.fuelRocket = form.IsSelected(Control::Option1);
+  return selections;
+}

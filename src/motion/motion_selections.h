@@ -1,5 +1,6 @@
 #pragma once
 
+#include "motion_observer.h"
 #include "motion_problem.h"
 #include "numerical_solution.h"
 
@@ -14,3 +15,5 @@ EquationKind SelectedEquation(const Form& form);
 NumericalMethod SelectedMethod(const Form& form);
 // Check3 "+C=".
 bool SpringSelected(const Form& form);
+// All four, with Option1 "топливной" for the fuel rocket.
+MotionSelections ReadMotionSelections(const Form& form);

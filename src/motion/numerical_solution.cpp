@@ -1,5 +1,6 @@
 #include "numerical_solution.h"
 
+#include "motion_observer.h"
 #include "time_grid.h"
 
 namespace {
@@ -84,14 +85,16 @@ MotionSample NumericalSample(const NumericalState& state, const MotionProblem& p
   return {T, state.Y[0], state.Y[1], F, T};
 }
 
-std::vector<MotionSample> SolveNumericalProblem(const MotionProblem& problem,
-                                                NumericalMethod method, std::int64_t maxSteps) {
-  NumericalState state = InitialNumericalState(problem);
-  std::vector<MotionSample> samples;
-  do {
-    AdvanceNumericalState(state, problem, problem.equation, method);
-    samples.push_back(NumericalSample(state, problem, problem.equation));
-  } while (BeforeEndTime(state.T, problem.Tk) &&
-           static_cast<std::int64_t>(samples.size()) < maxSteps);
-  return samples;
+RunEnd RunNumericalSolution(const MotionProblem& problem, MotionObserver& observer) {
+  return RunObserved(observer, [&] {
+    NumericalState state = InitialNumericalState(problem);
+    for (std::int64_t i = 1;; ++i) {
+      const MotionSelections selections = observer.Selections();
+      AdvanceNumericalState(state, problem, selections.equation, selections.method);
+      observer.Sample(i, NumericalSample(state, problem, selections.equation));
+      if (!BeforeEndTime(state.T, problem.Tk)) return RunEnd::EndOfRange;
+      if (observer.StopRequested()) return RunEnd::Stopped;
+      if (!observer.Yield()) return RunEnd::NoWindowLeft;
+    }
+  });
 }

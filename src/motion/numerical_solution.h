@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <vector>
 
 #include "motion_problem.h"
 
@@ -37,7 +35,11 @@ void AdvanceNumericalState(NumericalState& state, const MotionProblem& problem,
 MotionSample NumericalSample(const NumericalState& state, const MotionProblem& problem,
                              EquationKind equation);
 
-// The whole run with the problem's own equation: steps until T reaches Tk (at least one step), or
-// until maxSteps have been made, for a step of 0 or one that takes T away from Tk never gets there.
-std::vector<MotionSample> SolveNumericalProblem(const MotionProblem& problem,
-                                                NumericalMethod method, std::int64_t maxSteps);
+class MotionObserver;
+enum class RunEnd;
+
+// The run of Euler or Runge-Kutta from T = 0, with the equation and method the observer selects
+// at each step: at least one step, and none once T has reached Tk (BeforeEndTime). After a step
+// that does not end it come the stop test and then the yield; the run ends without the yield
+// when either ends it.
+RunEnd RunNumericalSolution(const MotionProblem& problem, MotionObserver& observer);

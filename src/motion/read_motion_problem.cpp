@@ -4,7 +4,7 @@
 
 #include "common/form.h"
 #include "motion_selections.h"
-#include "time_grid.h"
+#include "sweep/steps_per_unit.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void ReadBoxes(const Form& form, std::span<const BoxRead> reads, bool formGrid, 
         break;
       case Field::step:
         p.step = value;
-        if (formGrid) in.stepsPerSecond = StepsPerSecond(value);
+        if (formGrid) in.stepsPerSecond = StepsPerUnitOf(value);
         break;
       case Field::MS:
         s.MS = value;

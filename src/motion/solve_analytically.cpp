@@ -5,10 +5,11 @@
 #include "motion_selections.h"
 #include "plot_motion_sample.h"
 #include "time_grid.h"
+#include "window_motion_observer.h"
 
 namespace {
 
-void RunAnalyticSolution(Form& form, MotionInputs& in) {
+void StartAnalyticSolution(Form& form, MotionInputs& in) {
   MotionProblem& problem = in.problem;
   const std::int16_t stepsPerSecond = in.stepsPerSecond;
 
@@ -24,21 +25,12 @@ void RunAnalyticSolution(Form& form, MotionInputs& in) {
   in.scales.y0 = forcedMass ? 5 : 0;
 
   const std::int32_t count = StepCount(stepsPerSecond, problem.Tk);
-  for (std::int64_t i = 1; i <= count; ++i) {
-    const Real T = GridTime(i, stepsPerSecond);
-    const EquationKind equation = SelectedEquation(form);
-    const MotionSample sample = ComputeAnalyticSample(problem, equation, SpringSelected(form), T);
-    PlotMotionSample(form, sample, in.scales, MarkerShape::Point);
-
-    bool last = equation == EquationKind::Rocket && RocketBurnedOut(problem, i, stepsPerSecond);
-    if (form.Values().StopRequested == 1) last = true;
-    form.Yield();
-    if (last) break;
-  }
+  WindowMotionObserver observer(form, in.scales, MarkerShape::Point);
+  RunAnalyticSolution(problem, stepsPerSecond, count, observer);
 }
 
 }  // namespace
 
 void SolveAnalytically(Form& form) {
-  RunMotionClick(form, MotionButton::Analytic, RunAnalyticSolution);
+  RunMotionClick(form, MotionButton::Analytic, StartAnalyticSolution);
 }

@@ -6,6 +6,7 @@
 #include "plot_motion_sample.h"
 #include "sweep/run_sweep.h"
 #include "time_grid.h"
+#include "window_motion_observer.h"
 
 namespace {
 
@@ -36,19 +37,8 @@ void SolveForcedMassInIncrements(Form& form, MotionInputs& in) {
   in.scales.y0 = 5;
   WriteBox(form, Control::Text7, GridStep(stepsPerSecond));
 
-  IncrementState state = InitialIncrementState(problem);
-  for (std::int64_t i = 1; i <= count; ++i) {
-    const MotionSample sample =
-        ComputeIncrementSample(problem, SpringSelected(form), i, stepsPerSecond, state);
-    PlotMotionSample(form, sample, in.scales, MarkerShape::Circle);
-
-    // The burn-out test of the fuel rocket's sweep, with the mass that stays m1 here: it ends the
-    // run only for a mass of 0 or less.
-    bool last = form.IsSelected(Control::Option1) && 0.1 * problem.m1 >= problem.m1;
-    if (form.Values().StopRequested == 1) last = true;
-    form.Yield();
-    if (last) break;
-  }
+  WindowMotionObserver observer(form, in.scales, MarkerShape::Circle);
+  RunIncrementSolution(problem, stepsPerSecond, count, observer);
 }
 
 void SolveEquationInIncrements(Form& form, MotionInputs& in) {

@@ -4,26 +4,16 @@
 #include "motion_selections.h"
 #include "numerical_solution.h"
 #include "plot_motion_sample.h"
-#include "time_grid.h"
+#include "window_motion_observer.h"
 
 namespace {
 
-// The stepping loop. The equation and the method are read afresh at every step. It has its own
-// trap: a failure shows "Ошибка решения" and also raises the stop flag. The run also ends when no
-// window of the program is left open after a yield.
-void RunNumericalSolution(Form& form, const MotionProblem& problem, const PlotScales& scales) {
-  NumericalState state = InitialNumericalState(problem);
-  const bool completed = RunTrapped(form, messages::SolutionError(), [&] {
-    for (;;) {
-      const EquationKind equation = SelectedEquation(form);
-      AdvanceNumericalState(state, problem, equation, SelectedMethod(form));
-      PlotMotionSample(form, NumericalSample(state, problem, equation), scales,
-                       MarkerShape::Square);
-      if (!BeforeEndTime(state.T, problem.Tk)) return;
-      if (form.Values().StopRequested == 1) return;
-      if (form.Yield() < 1) return;
-    }
-  });
+// The stepping loop has its own trap: a failure shows "Ошибка решения" and also raises the stop
+// flag. The run also ends when no window of the program is left open after a yield.
+void RunNumericalLoop(Form& form, const MotionProblem& problem, const PlotScales& scales) {
+  WindowMotionObserver observer(form, scales, MarkerShape::Square);
+  const bool completed =
+      RunTrapped(form, messages::SolutionError(), [&] { RunNumericalSolution(problem, observer); });
   if (!completed) form.Values().StopRequested = 1;
 }
 
@@ -37,7 +27,7 @@ void StartNumericalSolution(Form& form, MotionInputs& in) {
   const bool forcedMass = SelectedEquation(form) == EquationKind::ForcedMass;
   if (forcedMass) DrawOscillationAxis(form.Picture2());
   in.scales.y0 = forcedMass ? 5 : 0;
-  RunNumericalSolution(form, problem, in.scales);
+  RunNumericalLoop(form, problem, in.scales);
 }
 
 }  // namespace

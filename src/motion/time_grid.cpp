@@ -1,7 +1,5 @@
 #include "time_grid.h"
 
-std::int16_t StepsPerSecond(Real step) { return ToInt16(1 / step); }
-
 std::int32_t StepCount(std::int16_t stepsPerSecond, Real Tk) {
   return ToInt32(Real(stepsPerSecond) * Tk);
 }

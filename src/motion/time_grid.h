@@ -5,12 +5,8 @@
 #include "common/checked.h"
 
 // The fixed grid of the closed form and of the increments: the typed step is replaced by the
-// reciprocal of a whole number of steps per second, and the time of step i is i / StepsPerSecond,
-// formed from i at each step and never accumulated.
-
-// 1 / step to the nearest 16-bit integer (ties to even): 0.4 s gives 2. A step of 0 or a
-// reciprocal outside the 16-bit range throws ArithmeticFailure.
-std::int16_t StepsPerSecond(Real step);
+// reciprocal of a whole number of steps per second (StepsPerUnitOf the step), and the time of
+// step i is i / StepsPerSecond, formed from i at each step and never accumulated.
 
 // StepsPerSecond·Tk to the nearest 32-bit integer; out of range throws ArithmeticFailure.
 std::int32_t StepCount(std::int16_t stepsPerSecond, Real Tk);

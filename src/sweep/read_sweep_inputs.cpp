@@ -1,8 +1,7 @@
 #include "read_sweep_inputs.h"
 
 #include "common/form.h"
-
-std::int16_t StepsPerUnitOf(Real step) { return ToInt16(1 / step); }
+#include "steps_per_unit.h"
 
 SweepInputs ReadSweepInputs(const Form& form) {
   SweepInputs in;

@@ -33,3 +33,7 @@ RocketAtTime ComputeRocketAtTime(const RocketAtTimeInputs& rocket, Real T) {
   if (rocket.withDrag) state = {FuelRocketSpeedAgainstDrag(rocket, T), 0, 0};
   return state;
 }
+
+bool RocketBurnedOut(std::int64_t i, Real mg1, std::int16_t stepsPerUnit, Real m1_0) {
+  return Real(static_cast<double>(i)) * mg1 / Real(stepsPerUnit) >= 0.9 * m1_0;
+}

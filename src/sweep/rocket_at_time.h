@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "common/checked.h"
 #include "increment/increment_inputs.h"
 
@@ -21,14 +23,13 @@ struct RocketAtTime {
   Real F;  // N; 0 for the fuel rocket with the drag
 };
 
-// The closed-form solution of the rocket's equation of motion at time T:
-//   fuel rocket       V = Vn - L Vgo, S = Vn T + (T + (m1_0 / mg1 - T) L) Vgo, F = Vgo mg1,
-//                     with L = ln(1 - mg1 T / m1_0);
-//   with the drag     V = Vgo mg1 / k - (m1_0 - mg1 T)^(k / mg1) (Vgo mg1) / (m1_0^(k / mg1) k),
-//                     S = F = 0; the rocket without the drag is evaluated first, so its failures
-//                     stand;
-//   fuel-less rocket  of constant mass, its reaction mass taken up at rest, E = e^(-mg1 T / m1_0):
-//                     V = (1 - E)(Vgo - Vn) + Vn, S = (E - 1)((Vgo - Vn) m1_0) / mg1 + (Vn T +
-//                     (Vgo - Vn) T), F = (Vgo - V) mg1.
-// Throws ArithmeticFailure where a value is not finite.
+// The closed-form solution of the rocket's equation of motion at time T: the fuel rocket, the
+// fuel rocket against the drag k·V from rest (speed only; the rocket without the drag is
+// evaluated first, so its failures stand), or the fuel-less rocket of constant mass that takes
+// up its reaction mass at rest. Throws ArithmeticFailure where a value is not finite.
 RocketAtTime ComputeRocketAtTime(const RocketAtTimeInputs& rocket, Real T);
+
+// The fuel rocket has ejected nine tenths of its start mass m1_0 by the end of step i of
+// stepsPerUnit steps a second: its last step, taken before the logarithm's argument
+// 1 − mg1·T / m1_0 reaches 0.
+bool RocketBurnedOut(std::int64_t i, Real mg1, std::int16_t stepsPerUnit, Real m1_0);

@@ -2,6 +2,7 @@
 
 #include "common/form.h"
 #include "common/messages.h"
+#include "common/run_trapped.h"
 #include "read_sweep_inputs.h"
 #include "sweep_by_speed.h"
 #include "time_sweep.h"
@@ -35,24 +36,17 @@ void RestoreInputs(Form& form, const SweepInputs& in) {
 void RunSweep(Form& form) {
   RunPlotting(form, [&] {
     SweepInputs in;
-    try {
-      in = ReadSweepInputs(form);
-    } catch (const Failure&) {
-      form.ShowMessage(messages::InputError());
-      return;
-    }
+    if (!RunTrapped(form, messages::InputError(), [&] { in = ReadSweepInputs(form); })) return;
     form.Values().k = in.k;  // the drag of the increment calculation from now on
     ResetRunState(form.Values());
 
-    try {
+    RunTrapped(form, messages::SolutionError(), [&] {
       if (form.IsSelected(Control::Option7) || form.IsSelected(Control::Option13)) {
         const bool byVgo = form.IsSelected(Control::Option7);
         SweepBySpeed(form, in, byVgo ? SweepKind::ExhaustSpeed : SweepKind::MeanSpeed);
       }
       if (form.IsSelected(Control::Option19)) SweepByTime(form, in);
       RestoreInputs(form, in);
-    } catch (const Failure&) {
-      form.ShowMessage(messages::SolutionError());
-    }
+    });
   });
 }

@@ -6,12 +6,9 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "increment/run_increment_calculation.h"
+#include "mark_point.h"
 
 namespace {
-
-void Mark(Canvas& canvas, Real x, Real y, PackedColour colour) {
-  DrawMarker(canvas, MarkerShape::Point, x.Value(), y.Value(), colour);
-}
 
 // The efficiency (100 kpd - kpd(min)) / Mkpd in blue, the duration (t - T(min)) / MT in red and
 // the force (F - F(min)) / MF in green, at x. Each is drawn while its size without the minimum,
@@ -19,10 +16,10 @@ void Mark(Canvas& canvas, Real x, Real y, PackedColour colour) {
 void PlotSpeedStep(Canvas& canvas, const SweepInputs& in, Real x, Real kpd, Real t, Real F) {
   const Real Mkpd = in.Mkpd, MT = in.MT, MF = in.MF;
   if (100 * Abs(kpd) / Mkpd < kOffCanvasGuard) {
-    Mark(canvas, x, (100 * kpd - in.kpdMin) / Mkpd, colours::kBlue);
+    MarkPoint(canvas, x, (100 * kpd - in.kpdMin) / Mkpd, colours::kBlue);
   }
-  if (Abs(t / MT) < kOffCanvasGuard) Mark(canvas, x, (t - in.Tmin) / MT, colours::kRed);
-  if (Abs(F / MF) < kOffCanvasGuard) Mark(canvas, x, (F - in.Fmin) / MF, colours::kGreen);
+  if (Abs(t / MT) < kOffCanvasGuard) MarkPoint(canvas, x, (t - in.Tmin) / MT, colours::kRed);
+  if (Abs(F / MF) < kOffCanvasGuard) MarkPoint(canvas, x, (F - in.Fmin) / MF, colours::kGreen);
 }
 
 // "КПДmax =  " with the largest efficiency in percent, cut toward zero to two decimals, then

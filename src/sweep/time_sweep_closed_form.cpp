@@ -37,8 +37,7 @@ void SweepTimeInClosedForm(Form& form, const SweepInputs& in, TimeSweep& sweep) 
     values.Ssum = state.S.Value();
     PlotTimeStep(form.Picture2(), in, T, state.S, state.V, state.F);
 
-    // Burn-out: nine tenths of the start mass ejected.
-    bool last = fuel && Real(static_cast<double>(i)) * sweep.mg1 / StepsPerUnit >= 0.9 * m1_0;
+    bool last = fuel && RocketBurnedOut(i, sweep.mg1, in.StepsPerUnit, m1_0);
     if (values.StopRequested == 1) last = true;
     if (last) i = sweep.N;
     form.Yield();

@@ -1,21 +1,13 @@
 #include "time_sweep_plot.h"
 
-#include "common/canvas.h"
-
-namespace {
-
-void Mark(Canvas& canvas, Real x, Real y, PackedColour colour) {
-  DrawMarker(canvas, MarkerShape::Point, x.Value(), y.Value(), colour);
-}
-
-}  // namespace
+#include "mark_point.h"
 
 void PlotTimeStep(Canvas& canvas, const SweepInputs& in, Real T, Real S, Real V, Real F) {
   const Real MT = in.MT, MS = in.MS, MV = in.MV, MF = in.MF, Fmin = in.Fmin;
-  if (Abs(S) / MS < kOffCanvasGuard) Mark(canvas, T / MT, S / MS, colours::kBlue);
-  if (Abs(V / MV) < kOffCanvasGuard) Mark(canvas, T / MT, V / MV, colours::kRed);
+  if (Abs(S) / MS < kOffCanvasGuard) MarkPoint(canvas, T / MT, S / MS, colours::kBlue);
+  if (Abs(V / MV) < kOffCanvasGuard) MarkPoint(canvas, T / MT, V / MV, colours::kRed);
   if (Abs((F - Fmin) / MF) < kOffCanvasGuard)
-    Mark(canvas, T / MT, (F - Fmin) / MF, colours::kGreen);
+    MarkPoint(canvas, T / MT, (F - Fmin) / MF, colours::kGreen);
 }
 
 void PlotAgainstDistance(Canvas& canvas, const SweepInputs& in, const SweepTrace& trace, Real Tsum,
@@ -25,9 +17,10 @@ void PlotAgainstDistance(Canvas& canvas, const SweepInputs& in, const SweepTrace
   for (std::int64_t i = 0; i < trace.End(); ++i) {
     if (!trace.Filled(i)) continue;
     const Real S = trace.S(i), V = trace.V(i), F = trace.F(i);
-    if (Abs(V / MV) < kOffCanvasGuard) Mark(canvas, S / MSstretched, V / MV, colours::kNearBlack);
+    if (Abs(V / MV) < kOffCanvasGuard)
+      MarkPoint(canvas, S / MSstretched, V / MV, colours::kNearBlack);
     if (Abs((F - Fmin) / MF) < kOffCanvasGuard) {
-      Mark(canvas, S / MSstretched, (F - Fmin) / MF, colours::kNearBlack);
+      MarkPoint(canvas, S / MSstretched, (F - Fmin) / MF, colours::kNearBlack);
     }
   }
 }

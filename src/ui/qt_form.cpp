@@ -59,8 +59,6 @@ void QtForm::SetText(Control box, const QString& text) {
   ScheduleFlush();
 }
 
-QString QtForm::Caption(Control label) const { return window_.Label(label)->text(); }
-
 void QtForm::SetCaption(Control label, const QString& caption) {
   window_.Label(label)->setText(caption);
 }

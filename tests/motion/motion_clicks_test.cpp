@@ -234,6 +234,16 @@ TEST_F(MotionClickTest, SelectionsAreReadAfreshAtEachStep) {
   AdvanceNumericalState(state, onSpring, EquationKind::ForcedMass, NumericalMethod::Euler);
   EXPECT_EQ(Shown(Control::Text33), Number(state.Y[0]));
 
+  // Euler and Runge-Kutta: the rocket's step, then the forced mass's.
+  form_.Select(Control::Option21);
+  form_.onYield = [this](long long) { form_.Select(Control::Option22); };
+  SolveNumerically(form_);
+  state = InitialNumericalState(problem);
+  AdvanceNumericalState(state, problem, EquationKind::Rocket, NumericalMethod::Euler);
+  AdvanceNumericalState(state, problem, EquationKind::ForcedMass, NumericalMethod::Euler);
+  EXPECT_EQ(Shown(Control::Text39), Number(state.Y[1]));
+  EXPECT_EQ(Shown(Control::Text33), Number(state.Y[0]));
+
   // Increments: the spring unticked after the first step; the equation is fixed at the start.
   ForcedMass(true, 0.2);
   form_.onYield = [this](long long) {
@@ -285,37 +295,6 @@ TEST(MotionClicks, NumericalRunEndsWhenNoWindowIsLeftOpen) {
     handler(form);
     EXPECT_EQ(form.Text(Control::Text32), handler == SolveNumerically ? "0,3" : "1");
   }
-}
-
-TEST(MotionClicks, RocketInIncrementsSwitchesToTheTimeSweepInIncrements) {
-  MemoryForm form;
-  for (Control option :
-       {Control::Option2, Control::Option12, Control::Option16, Control::Option7}) {
-    form.Select(option);
-  }
-  form.SetChecked(Control::Check1, true);
-  std::vector<Control> selected;
-  form.onSelect = [&](Control option) { selected.push_back(option); };
-
-  // An invalid box read by the button stops it before anything is switched.
-  form.SetText(Control::Text29, "");
-  SolveInIncrements(form);
-  EXPECT_EQ(form.Messages(), std::vector<QString>{messages::InputError()});
-  EXPECT_TRUE(selected.empty());
-  EXPECT_TRUE(form.IsChecked(Control::Check1));
-
-  form.SetText(Control::Text29, "10");
-  SolveInIncrements(form);
-  EXPECT_EQ(selected, std::vector<Control>({Control::Option1, Control::Option11, Control::Option17,
-                                            Control::Option19}));
-  for (Control option : selected)
-    EXPECT_TRUE(form.IsSelected(option)) << qPrintable(ControlName(option));
-  EXPECT_FALSE(form.IsChecked(Control::Check1));
-  // None of the forced mass's circles: the sweep marks its steps with points.
-  int circles = 0;
-  for (const auto& call : form.Picture2().Calls()) circles += call.operation == Operation::Circle;
-  EXPECT_EQ(circles, 0);
-  EXPECT_GT(form.Picture2().CallCount(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,37 @@ TEST_F(MotionWindowTest, EachButtonShowsTheMassFlowAndTheGridStepButTheNumerical
     EXPECT_EQ(Shown(Control::Text5), "5") << qPrintable(ControlName(c.button));
     EXPECT_EQ(Shown(Control::Text7), c.text7) << qPrintable(ControlName(c.button));
     EXPECT_EQ(Shown(Control::Text32), "0,2") << qPrintable(ControlName(c.button));
+  }
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(MotionWindowTest, EveryButtonShowsTheSameMassFlow) {
+  // 2·P / Vgo² with the square as the product: a general power rounds Vgo² one unit low here.
+  struct Case {
+    Control button;
+    Control option;  // clicked before the button
+  };
+  const Case cases[] = {
+      {Control::Command1, Control::Option11},
+      // In increments the increment calculation writes the box last, in closed form the sweep.
+      {Control::Command9, Control::Option11},
+      {Control::Command9, Control::Option12},
+      {Control::Command10, Control::Option21},
+      {Control::Command3, Control::Option21},
+      {Control::Command18, Control::Option22},
+      // Last: for the rocket it switches the sweep's options.
+      {Control::Command18, Control::Option21},
+  };
+  Type(Control::Text11, "654");
+  Type(Control::Text2, "1555,23");
+  Type(Control::Text42, "0,2");
+  Window().Option(Control::Option17)->click();
+  for (const Case& c : cases) {
+    Window().Option(c.option)->click();
+    Type(Control::Text5, "");
+    Click(c.button);
+    EXPECT_EQ(Shown(Control::Text5), "0,540777350670048")
+        << qPrintable(ControlName(c.button)) << " after " << qPrintable(ControlName(c.option));
   }
   EXPECT_TRUE(Messages().isEmpty());
 }
@@ -181,26 +213,43 @@ TEST_F(MotionWindowTest, ResonantSpringFailsBeforeTheFirstPoint) {
 }
 
 TEST_F(MotionWindowTest, StopDuringARunEndsItAfterOneMoreStep) {
-  Choose(EquationKind::ForcedMass, true, "1");
-  for (Control button : {Control::Command10, Control::Command3, Control::Command18}) {
-    const std::string name = qPrintable(ControlName(button));
+  struct Case {
+    Control button;
+    EquationKind equation;
+    const char* Tk;
+    bool yieldsAfterTheStop;  // the numerical solution leaves at the stop test, before its yield
+  };
+  const Case cases[] = {
+      // The sweep by time in increments with the time increment given, to 2000 s.
+      {Control::Command9, EquationKind::Rocket, "2000", true},
+      {Control::Command10, EquationKind::ForcedMass, "1", true},
+      {Control::Command3, EquationKind::ForcedMass, "1", false},
+      {Control::Command18, EquationKind::ForcedMass, "1", true},
+  };
+  const Control runButtons[] = {Control::Command9, Control::Command10, Control::Command3,
+                                Control::Command18};
+  Window().Option(Control::Option17)->click();
+  for (const Case& c : cases) {
+    const std::string name = qPrintable(ControlName(c.button));
+    Choose(c.equation, true, c.Tk);
     const long long before = Form().YieldCount();
     long long pressedInYield = 0;
     bool runButtonsEnabled = true;
     QTimer::singleShot(0, &Window(), [&] {
       pressedInYield = Form().YieldCount() - before;
-      runButtonsEnabled = Window().Button(Control::Command10)->isEnabled() ||
-                          Window().Button(Control::Command18)->isEnabled();
+      runButtonsEnabled = false;
+      for (Control run : runButtons) runButtonsEnabled |= Window().Button(run)->isEnabled();
       Click(Control::Command2);
     });
-    Click(button);
+    Click(c.button);
     ASSERT_GE(pressedInYield, 1) << name;
     EXPECT_FALSE(runButtonsEnabled) << name;
-    EXPECT_TRUE(Window().Button(button)->isEnabled()) << name;
+    for (Control run : runButtons) EXPECT_TRUE(Window().Button(run)->isEnabled()) << name;
     EXPECT_EQ(Shown(Control::Text32), FormatNumber((pressedInYield + 1) / 10.0)) << name;
-    // The numerical solution leaves at the stop test, before its yield.
-    const long long yields = button == Control::Command3 ? pressedInYield : pressedInYield + 1;
+    const long long yields = c.yieldsAfterTheStop ? pressedInYield + 1 : pressedInYield;
     EXPECT_EQ(Form().YieldCount() - before, yields) << name;
+    EXPECT_EQ(Shown(Control::Text3), "310") << name << ": the sweep's restore still runs";
+    EXPECT_TRUE(Messages().isEmpty()) << name;
   }
   // The flag stays raised until the next run clears it; that run goes to its end.
   EXPECT_EQ(Form().Values().StopRequested, 1);
@@ -222,23 +271,77 @@ TEST_F(MotionWindowTest, ClosingTheWindowEndsTheRunAtItsNextYield) {
   }
 }
 
+// "в приращениях" with the rocket equation: it switches the part-one options to the fuel
+// rocket's time sweep in increments with the time increment given, without F(s) and V(s), as
+// clicks would (the formula labels follow), and runs the sweep.
 TEST_F(MotionWindowTest, RocketInIncrementsSwitchesToTheFuelRocketsTimeSweep) {
-  for (Control option :
-       {Control::Option2, Control::Option12, Control::Option16, Control::Option7}) {
-    Window().Option(option)->click();
-  }
-  Window().Check(Control::Check1)->click();
-  ASSERT_EQ(Window().Label(Control::Label25)->text(), "нет формулы");
+  struct Case {
+    const char* name;
+    std::vector<Control> options;  // clicked before the button
+    bool plotAgainstDistance;
+    const char* text29;
+    std::vector<Control> switched;  // in the order they are selected; none for an input error
+  };
+  const Case cases[] = {
+      {"from the fuel-less closed form by Vgo",
+       {Control::Option2, Control::Option12, Control::Option16, Control::Option7},
+       true,
+       "10",
+       {Control::Option1, Control::Option11, Control::Option17, Control::Option19}},
+      {"from the start-up selections", {}, false, "10", {Control::Option17}},
+      // A box the button reads stops it before anything is switched.
+      {"an invalid box", {Control::Option2, Control::Option7}, true, "", {}},
+  };
+  const Control sweepOptions[] = {Control::Option1, Control::Option11, Control::Option17,
+                                  Control::Option19};
+  for (const Case& c : cases) {
+    main_ = std::make_unique<MainWindow>();
+    main_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+    for (Control option : c.options) Window().Option(option)->click();
+    if (c.plotAgainstDistance) Window().Check(Control::Check1)->click();
+    // The sweep to 1 s with 0,08 s and 0,2 m/s a unit: its steps stand 1,25 units apart.
+    Type(Control::Text42, "1");
+    Type(Control::Text51, "0,08");
+    Type(Control::Text30, "0,2");
+    Type(Control::Text7, "1");
+    Type(Control::Text29, QString::fromUtf8(c.text29));
+    std::vector<Control> selected;
+    for (Control option : sweepOptions) {
+      QObject::connect(Window().Option(option), &QRadioButton::toggled, [&, option](bool on) {
+        if (on) selected.push_back(option);
+      });
+    }
+    const long long before = Form().YieldCount();
+    Click(Control::Command18);
+    EXPECT_EQ(selected, c.switched) << c.name;
+    EXPECT_TRUE(Window().Button(Control::Command9)->isEnabled()) << c.name;
+    if (c.switched.empty()) {
+      EXPECT_EQ(Messages(), QStringList({"Введите правильно данные"})) << c.name;
+      EXPECT_EQ(Window().Check(Control::Check1)->isChecked(), c.plotAgainstDistance) << c.name;
+      EXPECT_EQ(Form().YieldCount(), before) << c.name;
+      continue;
+    }
+    for (Control option : sweepOptions) {
+      EXPECT_TRUE(Window().Option(option)->isChecked())
+          << c.name << ", " << qPrintable(ControlName(option));
+    }
+    EXPECT_FALSE(Window().Check(Control::Check1)->isChecked()) << c.name;
+    EXPECT_EQ(Window().Label(Control::Label17)->text(), "Er1=(m1-mg)*V1^2/2") << c.name;
+    EXPECT_EQ(Window().Label(Control::Label25)->text(), "кпд%=dEr/(P*t+Eg1)") << c.name;
 
-  Click(Control::Command18);
-  for (Control option :
-       {Control::Option1, Control::Option11, Control::Option17, Control::Option19}) {
-    EXPECT_TRUE(Window().Option(option)->isChecked()) << qPrintable(ControlName(option));
+    // The sweep has run: ten steps of 0,1 s, its points drawn, its inputs restored.
+    EXPECT_TRUE(Messages().isEmpty()) << c.name;
+    EXPECT_EQ(Form().YieldCount() - before, 10) << c.name;
+    EXPECT_EQ(Shown(Control::Text7), "0,1") << c.name;
+    EXPECT_EQ(Shown(Control::Text32), "1") << c.name;
+    EXPECT_EQ(Shown(Control::Text3), "310") << c.name;
+    const double V = ReadNumber(Shown(Control::Text39));
+    EXPECT_NEAR(V, 1.0025, 1e-4) << c.name;
+    // Points, not the forced mass's hollow circles.
+    EXPECT_EQ(Canvas().ColourAt(12.5, V / 0.2), kRed) << c.name;
+    EXPECT_EQ(Canvas().ColourAt(1.25, 0.1000250 / 0.2), kRed) << c.name;
   }
-  EXPECT_FALSE(Window().Check(Control::Check1)->isChecked());
-  EXPECT_EQ(Window().Label(Control::Label17)->text(), "Er1=(m1-mg)*V1^2/2");
-  EXPECT_EQ(Window().Label(Control::Label25)->text(), "кпд%=dEr/(P*t+Eg1)");
-  EXPECT_TRUE(Window().Button(Control::Command9)->isEnabled());
 }
 
 }  // namespace

@@ -4,12 +4,35 @@
 #include "motion/analytic_solution.h"
 #include "motion/increment_solution.h"
 #include "motion/numerical_solution.h"
+#include "motion/time_grid.h"
+#include "recorded_run.h"
 #include "start_up_problem.h"
 #include "worked_values.h"
 
 namespace {
 
 using Samples = std::vector<MotionSample>;
+
+// The fixed grid of the start-up step, 0.1 s.
+constexpr std::int16_t kTenASecond = 10;
+
+// The closed-form and increment runs of the problem on the start-up grid, to its Tk.
+RecordedRun AnalyticRun(const MotionProblem& problem) {
+  RecordedRun run(problem);
+  RunAnalyticSolution(problem, kTenASecond, StepCount(kTenASecond, problem.Tk), run);
+  return run;
+}
+RecordedRun IncrementRun(const MotionProblem& problem) {
+  RecordedRun run(problem);
+  RunIncrementSolution(problem, kTenASecond, StepCount(kTenASecond, problem.Tk), run);
+  return run;
+}
+RecordedRun NumericalRun(const MotionProblem& problem, NumericalMethod method,
+                         std::int64_t maxSteps) {
+  RecordedRun run(problem, method, maxSteps);
+  RunNumericalSolution(problem, run);
+  return run;
+}
 
 // A worked state: the time and the printed S (null where none is given), V and F.
 struct Worked {
@@ -35,9 +58,6 @@ TEST(AnalyticSolution, WorkedValues) {
     Worked worked;
   };
   const Case cases[] = {
-      {"rocket", EquationKind::Rocket, false, 0.1, {0.1, "0.00500083354", "0.100025008", "1000"}},
-      {"rocket", EquationKind::Rocket, false, 1, {1, "0.500835423", "1.00250836", "1000"}},
-      {"rocket", EquationKind::Rocket, false, 180, {180, "26789.6596", "460.517018", "1000"}},
       {"forced mass",
        EquationKind::ForcedMass,
        false,
@@ -75,13 +95,17 @@ TEST(AnalyticSolution, RocketWithAStartSpeedAddsItToSpeedAndDistance) {
 }
 
 TEST(AnalyticSolution, RocketRunEndsAtBurnOut) {
-  const Samples samples = SolveAnalyticProblem(StartUpProblem(EquationKind::Rocket, false, 2000));
-  ASSERT_EQ(samples.size(), 1800u);
-  ExpectPrinted(samples.back().T, "180", "last step");
-  ExpectPrinted(samples.back().V, "460.517018", "last step");
+  const RecordedRun rocket = AnalyticRun(StartUpProblem(EquationKind::Rocket, false, 2000));
+  ASSERT_EQ(rocket.samples.size(), 1800u);
+  EXPECT_EQ(rocket.ends, std::vector<RunEnd>{RunEnd::BurnOut});
+  EXPECT_EQ(rocket.yields, 1800) << "the last step yields too";
+  // The closed-form rocket of the time sweep, whose worked values stand with it.
+  ExpectPrinted(rocket.samples.back().T, "180", "last step");
+  ExpectPrinted(rocket.samples.back().V, "460.517018", "last step");
   // The forced mass has no burn-out and runs to Tk.
-  EXPECT_EQ(SolveAnalyticProblem(StartUpProblem(EquationKind::ForcedMass, true, 200)).size(),
-            2000u);
+  const RecordedRun forced = AnalyticRun(StartUpProblem(EquationKind::ForcedMass, true, 200));
+  EXPECT_EQ(forced.samples.size(), 2000u);
+  EXPECT_EQ(forced.ends, std::vector<RunEnd>{RunEnd::EndOfRange});
 }
 
 TEST(AnalyticSolution, FailuresOfTheClosedForms) {
@@ -107,6 +131,24 @@ TEST(AnalyticSolution, FailuresOfTheClosedForms) {
     EXPECT_THROW(ComputeAnalyticSample(problem, c.equation, c.spring, 0.1), ArithmeticFailure)
         << c.name;
   }
+}
+
+TEST(SolutionRuns, AFailureEndsTheRunAndTellsTheObserver) {
+  MotionProblem resonance = StartUpProblem(EquationKind::ForcedMass, true, 1);
+  resonance.C = 250;  // w²·m1
+  RecordedRun analytic(resonance);
+  EXPECT_THROW(RunAnalyticSolution(resonance, kTenASecond, 10, analytic), ArithmeticFailure);
+  EXPECT_EQ(analytic.ends, std::vector<RunEnd>{RunEnd::Failed});
+  EXPECT_TRUE(analytic.samples.empty());
+
+  MotionProblem noMass = StartUpProblem(EquationKind::ForcedMass, false, 1);
+  noMass.m1 = 0;
+  RecordedRun numerical(noMass);
+  EXPECT_THROW(RunNumericalSolution(noMass, numerical), ArithmeticFailure);
+  EXPECT_EQ(numerical.ends, std::vector<RunEnd>{RunEnd::Failed});
+  RecordedRun increments(noMass);
+  EXPECT_THROW(RunIncrementSolution(noMass, kTenASecond, 10, increments), ArithmeticFailure);
+  EXPECT_EQ(increments.ends, std::vector<RunEnd>{RunEnd::Failed});
 }
 
 TEST(NumericalSolution, WorkedValuesAfterStepsOneAndTen) {
@@ -158,7 +200,7 @@ TEST(NumericalSolution, WorkedValuesAfterStepsOneAndTen) {
   };
   for (const Case& c : cases) {
     const Samples samples =
-        SolveNumericalProblem(StartUpProblem(c.equation, c.spring, 1), c.method, 100);
+        NumericalRun(StartUpProblem(c.equation, c.spring, 1), c.method, 100).samples;
     ASSERT_EQ(samples.size(), 10u) << c.name;
     ExpectSample(samples[0], c.step1, std::string(c.name) + ", step 1");
     ExpectSample(samples[9], c.step10, std::string(c.name) + ", step 10");
@@ -180,15 +222,19 @@ TEST(NumericalSolution, AccumulatedSteppingMakesAtLeastOneStepAndNoneBeyondTk) {
   for (const Case& c : cases) {
     MotionProblem problem = StartUpProblem(EquationKind::ForcedMass, false, c.Tk);
     problem.step = c.step;
-    const Samples samples = SolveNumericalProblem(problem, NumericalMethod::Euler, 1'000'000);
-    EXPECT_EQ(samples.size(), c.steps) << "step " << c.step << ", Tk " << c.Tk;
+    const RecordedRun run = NumericalRun(problem, NumericalMethod::Euler, 1'000'000);
+    EXPECT_EQ(run.samples.size(), c.steps) << "step " << c.step << ", Tk " << c.Tk;
+    EXPECT_EQ(run.ends, std::vector<RunEnd>{RunEnd::EndOfRange});
+    // No yield after the step that reaches Tk.
+    EXPECT_EQ(run.yields, static_cast<long long>(c.steps) - 1);
   }
-  // A step of 0 never reaches Tk: the run is bounded only by the caller.
+  // A step of 0 never reaches Tk: the run is bounded only by the caller's stop.
   MotionProblem still = StartUpProblem(EquationKind::ForcedMass, false, 1);
   still.step = 0;
-  const Samples samples = SolveNumericalProblem(still, NumericalMethod::RungeKutta, 5);
-  ASSERT_EQ(samples.size(), 5u);
-  EXPECT_EQ(samples.back().T.Value(), 0.0);
+  const RecordedRun run = NumericalRun(still, NumericalMethod::RungeKutta, 5);
+  ASSERT_EQ(run.samples.size(), 5u);
+  EXPECT_EQ(run.samples.back().T.Value(), 0.0);
+  EXPECT_EQ(run.ends, std::vector<RunEnd>{RunEnd::Stopped});
 }
 
 TEST(NumericalSolution, SpringStiffnessCountsOnlyWhileTheSpringActs) {
@@ -234,7 +280,7 @@ TEST(IncrementSolution, WorkedValuesOfTheFirstTwoSteps) {
   };
   for (const Case& c : cases) {
     const Samples samples =
-        SolveIncrementProblem(StartUpProblem(EquationKind::ForcedMass, c.spring, 0.2));
+        IncrementRun(StartUpProblem(EquationKind::ForcedMass, c.spring, 0.2)).samples;
     ASSERT_EQ(samples.size(), 2u) << c.name;
     ExpectSample(samples[0], c.step1, std::string(c.name) + ", step 1");
     ExpectSample(samples[1], c.step2, std::string(c.name) + ", step 2");

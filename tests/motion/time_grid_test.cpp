@@ -6,27 +6,6 @@
 
 namespace {
 
-TEST(TimeGrid, StepsPerSecondIsTheNearestWholeReciprocal) {
-  struct Case {
-    double step;
-    int stepsPerSecond;
-  };
-  const Case cases[] = {
-      {0.1, 10},
-      {0.3, 3},
-      {0.4, 2} /* 2.5, ties to even */,
-      {1.0 / 3.5, 4},
-      {2, 0},
-      {3, 0},
-      {-0.1, -10},
-      {1.0 / 32767, 32767},
-  };
-  for (const Case& c : cases) EXPECT_EQ(StepsPerSecond(c.step), c.stepsPerSecond) << c.step;
-  for (double step : {0.0, 1e-5, -1.0 / 32769}) {
-    EXPECT_THROW(StepsPerSecond(step), ArithmeticFailure) << step;
-  }
-}
-
 TEST(TimeGrid, StepCountAndTimes) {
   EXPECT_EQ(StepCount(10, 2000), 20000);
   EXPECT_EQ(StepCount(10, 0.25), 2);  // 2.5, ties to even

@@ -183,6 +183,42 @@ TEST_F(RunSweepTest, AnalyticTimeSweepReproducesTheClosedForm) {
   }
 }
 
+TEST_F(RunSweepTest, AnalyticTimeSweepReadsItsSelectionsAtEachStep) {
+  struct Case {
+    const char* name;
+    Control option;  // selected after the first step
+    bool drag;       // ticked after the first step
+    RocketKind kind;
+    bool withDrag;
+  };
+  const Case cases[] = {
+      {"drag ticked", Control::Option1, true, RocketKind::Fuel, true},
+      {"fuel-less selected", Control::Option2, false, RocketKind::FuelLess, false},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    form_.Select(Control::Option12);
+    form_.Select(Control::Option17);
+    Enter(Control::Text42, "0,2");
+    form_.onYield = [&](long long) {
+      form_.Select(c.option);
+      form_.SetChecked(Control::Check2, c.drag);
+    };
+    RunSweep(form_);
+    RocketAtTimeInputs rocket;
+    rocket.m1_0 = 1000;
+    rocket.Vgo = 200;
+    rocket.mg1 = 5;
+    rocket.k = 0.2;  // the start-up k
+    rocket.kind = c.kind;
+    rocket.withDrag = c.withDrag;
+    const RocketAtTime second = ComputeRocketAtTime(rocket, 0.2);
+    EXPECT_EQ(Steps(), 2) << c.name;
+    EXPECT_EQ(Shown(Control::Text39), FormatNumber(second.V.Value())) << c.name;
+    EXPECT_EQ(Shown(Control::Text33), FormatNumber(second.S.Value())) << c.name;
+  }
+}
+
 TEST_F(RunSweepTest, AnalyticTimeSweepDrawsItsCurvesFromTheFirstStep) {
   form_.Select(Control::Option12);
   form_.Select(Control::Option17);
@@ -286,18 +322,23 @@ TEST_F(RunSweepTest, SpeedSweepsWithTheTimeGivenSwitchToTheSpeeds) {
 TEST_F(RunSweepTest, SpeedSweepWithoutAStepWritesZeroEfficiency) {
   struct Case {
     const char* name;
+    bool fuelLess;
     const char* Vn;
     const char* Vk;
     long long steps;
   };
   const Case cases[] = {
-      {"Vk below Vn", "10", "5", 0},
+      {"Vk below Vn", false, "10", "5", 0},
       // Vgo below V2 everywhere: t is positive but the rocket loses energy.
-      {"no positive efficiency", "0", "1", 10},
+      {"no positive efficiency", false, "0", "1", 10},
+      // A fuel-less rocket below its speeds skips every step and its efficiency stays 0: a tie
+      // with the start, which keeps the speed 0.
+      {"every step skipped", true, "300", "301", 10},
   };
   for (const Case& c : cases) {
     Restart();
     form_.Select(Control::Option7);
+    if (c.fuelLess) form_.Select(Control::Option2);
     Enter(Control::Text41, c.Vn);
     Enter(Control::Text42, c.Vk);
     RunSweep(form_);

@@ -3,8 +3,8 @@
 
 #include "common/failures.h"
 #include "printed_value.h"
-#include "sweep/read_sweep_inputs.h"
 #include "sweep/rocket_at_time.h"
+#include "sweep/steps_per_unit.h"
 #include "sweep/sweep_trace.h"
 
 namespace {
@@ -22,6 +22,7 @@ RocketAtTimeInputs StartUpRocket(RocketKind kind, bool withDrag, double Vn = 0) 
   return r;
 }
 
+// The closed-form rocket of the time sweep, which "аналитически" runs too.
 TEST(ComputeRocketAtTime, ReproducesTheWorkedValues) {
   struct Case {
     const char* name;
@@ -97,16 +98,25 @@ TEST(ComputeRocketAtTime, FailsWhereTheClosedFormHasNoValue) {
   }
 }
 
+// The steps per unit of the sweeps and the steps per second of the solutions' fixed grid.
 TEST(StepsPerUnitOf, IsTheNearestWholeReciprocalTiesToEven) {
   struct Case {
     double step;
     int steps;
   };
-  const Case cases[] = {{0.1, 10},   {0.3, 3},      {0.4, 2},
-                        {0.5, 2},    {2, 0},        {1.0 / 32767, 32767},
-                        {-0.1, -10}, {1.0 / 3.5, 4}};
+  const Case cases[] = {
+      {0.1, 10},
+      {0.3, 3},
+      {0.4, 2} /* 2.5, ties to even */,
+      {0.5, 2},
+      {1.0 / 3.5, 4},
+      {2, 0},
+      {3, 0},
+      {1.0 / 32767, 32767},
+      {-0.1, -10},
+  };
   for (const Case& c : cases) EXPECT_EQ(StepsPerUnitOf(c.step), c.steps) << c.step;
-  for (double step : {0.0, 1.0 / 32768, -1.0 / 32770, 1e-300}) {
+  for (double step : {0.0, 1e-5, 1.0 / 32768, -1.0 / 32769, -1.0 / 32770, 1e-300}) {
     EXPECT_THROW(StepsPerUnitOf(step), ArithmeticFailure) << step;
   }
 }

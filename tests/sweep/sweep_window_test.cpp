@@ -146,27 +146,6 @@ TEST_F(SweepWindowTest, EachSweepTellsWhyItSwitchesWhatIsGiven) {
   }
 }
 
-TEST_F(SweepWindowTest, StopDuringASweepEndsItAfterOneMoreStep) {
-  Window().Option(Control::Option17)->click();
-  const long long before = Form().YieldCount();
-  long long pressedInYield = 0;
-  bool runButtonsEnabled = true;
-  QTimer::singleShot(0, &Window(), [&] {
-    pressedInYield = Form().YieldCount() - before;
-    runButtonsEnabled = Window().Button(Control::Command9)->isEnabled() ||
-                        Window().Button(Control::Command18)->isEnabled();
-    Click(Control::Command2);
-  });
-  Click(Control::Command9);
-  ASSERT_GE(pressedInYield, 1);
-  EXPECT_FALSE(runButtonsEnabled);
-  EXPECT_TRUE(Window().Button(Control::Command9)->isEnabled());
-  EXPECT_EQ(Form().YieldCount() - before, pressedInYield + 1);
-  EXPECT_EQ(Shown(Control::Text32), FormatNumber((pressedInYield + 1) / 10.0));
-  EXPECT_EQ(Shown(Control::Text3), "310");  // the restore still runs
-  EXPECT_TRUE(Messages().isEmpty());
-}
-
 TEST_F(SweepWindowTest, ClearingDuringASweepLeavesOnlyTheLaterPoints) {
   SetUpSweep(kByTime);
   QTimer::singleShot(0, &Window(), [&] { Click(Control::Command5); });
@@ -194,24 +173,6 @@ TEST_F(SweepWindowTest, FailuresAreReportedByTheirTrap) {
   EXPECT_EQ(messages_.Messages().back().title, "Velmor1");
   EXPECT_EQ(Canvas().Image(), blank);
   EXPECT_TRUE(Window().Button(Control::Command9)->isEnabled());
-}
-
-TEST_F(SweepWindowTest, RocketInIncrementsRunsTheTimeSweep) {
-  // The rocket equation is selected at start; so are the speeds given, which the button changes.
-  TypeBoxes(kByTime);
-  Type(Control::Text7, "1");
-  const long long before = Form().YieldCount();
-  Click(Control::Command18);
-
-  EXPECT_TRUE(Messages().isEmpty());
-  EXPECT_EQ(Form().YieldCount() - before, 10);
-  EXPECT_EQ(Shown(Control::Text7), "0,1");
-  EXPECT_EQ(Shown(Control::Text32), "1");
-  EXPECT_EQ(Shown(Control::Text3), "310");  // the sweep's restore
-  const double V = ReadNumber(Shown(Control::Text39));
-  EXPECT_NEAR(V, 1.0025, 1e-4);
-  EXPECT_EQ(Canvas().ColourAt(12.5, V / 0.2), kRed);
-  EXPECT_EQ(Canvas().ColourAt(1.25, 0.1000250 / 0.2), kRed);
 }
 
 }  // namespace

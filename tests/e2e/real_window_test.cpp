@@ -74,11 +74,7 @@ class VirtualScreen {
 // Where a control of the main window stands, in the window's pixels.
 QRect PlaceOf(Control control) {
   for (const ControlDefinition& row : Form1Controls()) {
-    if (row.id == control) {
-      const QRect twips = row.place;
-      return QRect(twips.left() / kTwipsPerPixel, twips.top() / kTwipsPerPixel,
-                   twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
-    }
+    if (row.id == control) return TwipsToPixels(row.place);
   }
   return {};
 }
@@ -135,10 +131,8 @@ class RealWindow : public ::testing::Test {
 
   // The inner area of the canvas of the window at corner, on the screen.
   static QRect CanvasOnScreen(QPoint corner) {
-    return QRect(corner.x() + kCanvasTwips.left() / kTwipsPerPixel + kCanvasBorderPixels,
-                 corner.y() + kCanvasTwips.top() / kTwipsPerPixel + kCanvasBorderPixels,
-                 kCanvasTwips.width() / kTwipsPerPixel - 2 * kCanvasBorderPixels,
-                 kCanvasTwips.height() / kTwipsPerPixel - 2 * kCanvasBorderPixels);
+    constexpr int b = kCanvasBorderPixels;
+    return TwipsToPixels(kCanvasTwips).translated(corner).adjusted(b, b, -b, -b);
   }
 
   // The pixels of exactly this colour inside the canvas, in canvas pixels from its top-left.

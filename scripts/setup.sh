@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev clang-format
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool imagemagick x11-utils
 )

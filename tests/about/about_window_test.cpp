@@ -39,7 +39,7 @@ TEST_F(AboutWindowTest, TypedTextLastsUntilCloseAndReopeningRebuildsTheText) {
   EXPECT_EQ(InTheBox(*about), typed);
 
   QTest::mouseClick(about->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-  QTRY_VERIFY(about.isNull());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }));
 
   Click(Control::Command6);
   Form2* again = main_->About();

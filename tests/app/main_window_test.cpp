@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, ClosingAboutDiscardsItAndAboutOpensAFreshOne) {
   Click(Control::Command6);
   QPointer<Form2> first = main_->About();
   QTest::mouseClick(first->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-  QTRY_VERIFY(first.isNull());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
   EXPECT_EQ(main_->About(), nullptr);
   Click(Control::Command6);
   EXPECT_NE(main_->About(), nullptr);
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, ExitClosesTheMainWindowAndThenAbout) {
   QPointer<Form2> about = main_->About();
   Click(Control::Command4);
   EXPECT_FALSE(Window().isVisible());
-  QTRY_VERIFY(about.isNull());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }));
 }
 
 TEST_F(MainWindowTest, ClosingTheMainWindowThroughItsFrameLeavesAboutOpen) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "scoped_locale.h"
+#include "window_defaults.h"
 
 namespace {
 
@@ -45,17 +46,15 @@ TEST(ControlTable, FractionDefaultsFollowTheDecimalSeparator) {
     }
     return QString();
   };
-  {
-    ScopedLocale locale(ScopedLocale::Comma());
-    EXPECT_EQ(textOf(Control::Text6), "0,5");
-    EXPECT_EQ(textOf(Control::Text31), "0,2");
-    EXPECT_EQ(textOf(Control::Text35), "0,1");
-  }
-  {
-    ScopedLocale locale(ScopedLocale::Point());
-    EXPECT_EQ(textOf(Control::Text6), "0.5");
-    EXPECT_EQ(textOf(Control::Text31), "0.2");
-    EXPECT_EQ(textOf(Control::Text35), "0.1");
+  for (const FractionDefault& d : kFractionDefaults) {
+    {
+      ScopedLocale locale(ScopedLocale::Comma());
+      EXPECT_EQ(textOf(d.box), d.comma) << ControlName(d.box).toStdString();
+    }
+    {
+      ScopedLocale locale(ScopedLocale::Point());
+      EXPECT_EQ(textOf(d.box), d.point) << ControlName(d.box).toStdString();
+    }
   }
 }
 

@@ -1,8 +1,12 @@
 #include "common/memory_form.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "common/control_table.h"
 #include "common/numbers.h"
+#include "window_defaults.h"
 
 namespace {
 
@@ -12,12 +16,15 @@ TEST(MemoryForm, StartsWithTheWindowsDefaultsAndSelections) {
   EXPECT_EQ(form.Text(Control::Text35), FormatNumber(0.1));
   EXPECT_EQ(form.Text(Control::Text24), "Text24");
   EXPECT_EQ(form.Text(Control::Text5), "");
-  for (Control on : {Control::Option1, Control::Option11, Control::Option16, Control::Option3,
-                     Control::Option19, Control::Option21, Control::Option24}) {
-    EXPECT_TRUE(form.IsSelected(on)) << ControlName(on).toStdString();
-  }
-  for (Control check : {Control::Check1, Control::Check2, Control::Check3}) {
-    EXPECT_FALSE(form.IsChecked(check));
+  for (const ControlDefinition& row : Form1Controls()) {
+    if (row.kind == ControlKind::OptionButton) {
+      const bool on = std::find(std::begin(kSelectedAtStart), std::end(kSelectedAtStart),
+                                *row.id) != std::end(kSelectedAtStart);
+      EXPECT_EQ(form.IsSelected(*row.id), on) << row.name.toStdString();
+    }
+    if (row.kind == ControlKind::CheckBox) {
+      EXPECT_FALSE(form.IsChecked(*row.id)) << row.name.toStdString();
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 // Starts the program under Xvfb and uses it as a person would, with real X mouse clicks:
-// "Построить график от", "аналитически", "About", then "Выход".
+// "Построить график от", "Очистить  рисунок", "аналитически", "About", then "Выход".
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,17 +71,15 @@ class VirtualScreen {
   QString display_;
 };
 
-// The centre of a control of the main window, in the window's pixels.
-QPoint CentreOf(Control control) {
+// Where a control of the main window stands, in the window's pixels.
+QRect PlaceOf(Control control) {
   for (const ControlDefinition& row : Form1Controls()) {
-    if (row.id == control) {
-      const QRect twips = row.place;
-      return QPoint((twips.left() + twips.width() / 2) / kTwipsPerPixel,
-                    (twips.top() + twips.height() / 2) / kTwipsPerPixel);
-    }
+    if (row.id == control) return TwipsToPixels(row.place);
   }
   return {};
 }
+
+QPoint CentreOf(Control control) { return PlaceOf(control).center(); }
 
 class RealWindow : public ::testing::Test {
  protected:
@@ -129,20 +129,77 @@ class RealWindow : public ::testing::Test {
     return QImage(file);
   }
 
-  // How many pixels of exactly this colour lie inside the canvas of the window at corner.
-  static int CountOnCanvas(const QImage& screen, QPoint corner, QRgb colour) {
-    const QRect canvas(corner.x() + kCanvasTwips.left() / kTwipsPerPixel + kCanvasBorderPixels,
-                       corner.y() + kCanvasTwips.top() / kTwipsPerPixel + kCanvasBorderPixels,
-                       kCanvasTwips.width() / kTwipsPerPixel - 2 * kCanvasBorderPixels,
-                       kCanvasTwips.height() / kTwipsPerPixel - 2 * kCanvasBorderPixels);
-    int count = 0;
+  // The inner area of the canvas of the window at corner, on the screen.
+  static QRect CanvasOnScreen(QPoint corner) {
+    constexpr int b = kCanvasBorderPixels;
+    return TwipsToPixels(kCanvasTwips).translated(corner).adjusted(b, b, -b, -b);
+  }
+
+  // The pixels of exactly this colour inside the canvas, in canvas pixels from its top-left.
+  static std::vector<QPoint> OnCanvas(const QImage& screen, QPoint corner, QRgb colour) {
+    const QRect canvas = CanvasOnScreen(corner);
+    std::vector<QPoint> found;
     for (int y = canvas.top(); y <= canvas.bottom(); ++y) {
       for (int x = canvas.left(); x <= canvas.right(); ++x) {
-        if ((screen.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++count;
+        if ((screen.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+          found.push_back(QPoint(x, y) - canvas.topLeft());
+        }
       }
     }
-    return count;
+    return found;
   }
+
+  static int CountOnCanvas(const QImage& screen, QPoint corner, QRgb colour) {
+    return static_cast<int>(OnCanvas(screen, corner, colour).size());
+  }
+
+  // Whether any point of a curve (speed, distance or force) stands on the canvas.
+  static bool AnyCurveOnCanvas(const QImage& screen, QPoint corner) {
+    return CountOnCanvas(screen, corner, kRed) + CountOnCanvas(screen, corner, kGreen) +
+               CountOnCanvas(screen, corner, kBlue) >
+           0;
+  }
+
+  // Whether the run buttons can be pressed: an enabled button writes its caption in black, a
+  // disabled one in grey. Hover and focus change the button's face and frame, not its caption.
+  static bool RunButtonsEnabled(const QImage& screen, QPoint corner) {
+    const QRect button = PlaceOf(Control::Command18).translated(corner).adjusted(3, 3, -3, -3);
+    int black = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y) {
+      for (int x = button.left(); x <= button.right(); ++x) {
+        const QRgb pixel = screen.pixel(x, y);
+        if (qRed(pixel) < 64 && qGreen(pixel) < 64 && qBlue(pixel) < 64) ++black;
+      }
+    }
+    return black > 10;
+  }
+
+  // Waits until the run started by a click has ended: it has started once the run buttons are
+  // disabled or its curves stand on the canvas, and it has ended when the buttons are enabled
+  // again and the canvas no longer changes. Returns the last screenshot.
+  QImage WaitUntilTheRunEnds(QPoint corner) {
+    QElapsedTimer clock;
+    clock.start();
+    bool started = false;
+    QImage previous;
+    while (clock.elapsed() < 60000) {
+      const QImage shot = Screenshot();
+      const bool enabled = RunButtonsEnabled(shot, corner);
+      started = started || !enabled || AnyCurveOnCanvas(shot, corner);
+      if (started && enabled && !previous.isNull() && RunButtonsEnabled(previous, corner) &&
+          shot.copy(CanvasOnScreen(corner)) == previous.copy(CanvasOnScreen(corner))) {
+        return shot;
+      }
+      previous = shot;
+      QThread::msleep(100);
+    }
+    ADD_FAILURE() << "the run did not end within a minute";
+    return previous;
+  }
+
+  static constexpr QRgb kRed = qRgb(255, 0, 0);
+  static constexpr QRgb kGreen = qRgb(0, 250, 0);
+  static constexpr QRgb kBlue = qRgb(0, 0, 250);
 
   VirtualScreen screen_;
   QTemporaryDir directory_;
@@ -158,26 +215,46 @@ TEST_F(RealWindow, PlotsOpensAboutAndExits) {
   QPoint corner;
   ASSERT_TRUE(FindWindow("Velmor1", &window, &corner)) << "the main window did not appear";
 
+  // The sweep by time in increments draws the speed, the distance and the force.
   ClickAt(corner + CentreOf(Control::Command9));  // "Построить график от"
-  QThread::msleep(1500);
-  ClickAt(corner + CentreOf(Control::Command10));  // "аналитически"
+  QImage shot = WaitUntilTheRunEnds(corner);
+  EXPECT_GT(CountOnCanvas(shot, corner, kRed), 50);
+  EXPECT_GT(CountOnCanvas(shot, corner, kGreen), 50);
+  EXPECT_GT(CountOnCanvas(shot, corner, kBlue), 50);
 
-  // The curves grow step by step; wait until all three colours stand on the canvas.
-  QImage shot;
-  int red = 0, green = 0, blue = 0;
+  // The clear button leaves the grid alone, so all that stands afterwards is the next run's.
+  ClickAt(corner + CentreOf(Control::Command5));  // "Очистить  рисунок"
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 15000) {
+  do {
     shot = Screenshot();
-    red = CountOnCanvas(shot, corner, qRgb(255, 0, 0));
-    green = CountOnCanvas(shot, corner, qRgb(0, 250, 0));
-    blue = CountOnCanvas(shot, corner, qRgb(0, 0, 250));
-    if (red > 50 && green > 50 && blue > 50) break;
-    QThread::msleep(200);
+  } while (AnyCurveOnCanvas(shot, corner) && clock.elapsed() < 10000);
+  ASSERT_FALSE(AnyCurveOnCanvas(shot, corner)) << "the clear button left the sweep's curves";
+  EXPECT_GT(CountOnCanvas(shot, corner, qRgb(200, 200, 200)), 1000) << "the grid is gone";
+
+  // The closed form of the rocket at the start-up values: the force mg1·Vgo = 1000 N at every
+  // step, so with MF = 100 the green points lie on the line y = 10; the run ends at burn-out,
+  // T = 180 s, which with MT = 10 is x = 18, where the speed is 460.5 m/s, y = 4.6 with MV = 100.
+  ClickAt(corner + CentreOf(Control::Command10));  // "аналитически"
+  shot = WaitUntilTheRunEnds(corner);
+  const QRect canvas = CanvasOnScreen(corner);
+  const auto column = [&](double x) { return x * (canvas.width() - 1) / 25.0; };
+  const auto row = [&](double y) { return (10.5 - y) * (canvas.height() - 1) / 10.5; };
+  const std::vector<QPoint> force = OnCanvas(shot, corner, kGreen);
+  const std::vector<QPoint> speed = OnCanvas(shot, corner, kRed);
+  ASSERT_GT(force.size(), 50u);
+  ASSERT_GT(speed.size(), 50u);
+  EXPECT_GT(CountOnCanvas(shot, corner, kBlue), 50);
+  int forceEnd = 0;
+  for (const QPoint& p : force) {
+    EXPECT_NEAR(p.y(), row(10), 1.0) << "a force point off the line F = 1000 N";
+    forceEnd = std::max(forceEnd, p.x());
   }
-  EXPECT_GT(red, 50);
-  EXPECT_GT(green, 50);
-  EXPECT_GT(blue, 50);
+  EXPECT_NEAR(forceEnd, column(18), 1.5) << "the force line does not end at burn-out";
+  const QPoint speedEnd = *std::max_element(speed.begin(), speed.end(),
+                                            [](QPoint a, QPoint b) { return a.x() < b.x(); });
+  EXPECT_NEAR(speedEnd.x(), column(18), 1.5);
+  EXPECT_NEAR(speedEnd.y(), row(4.60517018), 1.5) << "the speed at burn-out is not 460.5 m/s";
 
   ClickAt(corner + CentreOf(Control::Command6));  // "About"
   QString about;

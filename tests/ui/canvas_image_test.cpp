@@ -27,7 +27,15 @@ TEST_F(CanvasImageTest, PackedColoursUnpackAsRedGreenBlue) {
   EXPECT_EQ(CanvasImage::ToColor(Rgb(0, 0, 250)), QColor(0, 0, 250));
   EXPECT_EQ(CanvasImage::ToColor(Rgb(255, 0, 0)), QColor(255, 0, 0));
   EXPECT_EQ(CanvasImage::ToColor(colours::kNearBlack), QColor(1, 0, 0));
-  EXPECT_EQ(Rgb(200, 200, 200), 200 + 256 * 200 + 65536 * 200);
+  // Packing and unpacking keep every channel in its place, also when all three differ.
+  struct Case {
+    int red, green, blue;
+  };
+  const Case cases[] = {{1, 2, 3}, {255, 254, 253}, {0, 250, 0}, {0, 200, 0}, {200, 200, 200}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(CanvasImage::ToColor(Rgb(c.red, c.green, c.blue)), QColor(c.red, c.green, c.blue))
+        << c.red << ", " << c.green << ", " << c.blue;
+  }
 }
 
 TEST_F(CanvasImageTest, GridIsGreyOnItsLinesAndBackgroundBetween) {

@@ -15,6 +15,7 @@
 #include "common/control_table.h"
 #include "scoped_locale.h"
 #include "ui/wrapping_radio_button.h"
+#include "window_defaults.h"
 
 namespace {
 
@@ -75,13 +76,10 @@ TEST(Form1, StartsWithItsCaptionDefaultsAndPlaceholders) {
 
 TEST(Form1, StartsWithOneButtonOfEachFrameSelectedAndNoCheckTicked) {
   Form1 window;
-  const Control selected[] = {Control::Option1, Control::Option11, Control::Option16,
-                              Control::Option3, Control::Option19, Control::Option21,
-                              Control::Option24};
   for (const ControlDefinition& row : Form1Controls()) {
     if (row.kind == ControlKind::OptionButton) {
-      const bool on =
-          std::find(std::begin(selected), std::end(selected), *row.id) != std::end(selected);
+      const bool on = std::find(std::begin(kSelectedAtStart), std::end(kSelectedAtStart),
+                                *row.id) != std::end(kSelectedAtStart);
       EXPECT_EQ(window.Option(*row.id)->isChecked(), on) << row.name.toStdString();
       EXPECT_EQ(window.Option(*row.id)->parentWidget(), window.Widget(*row.frame));
     }
@@ -179,12 +177,19 @@ TEST(Form1, NoTwoControlsOverlap) {
   }
 }
 
-TEST(Form1, FractionDefaultsUseThePointInAPointLocale) {
-  ScopedLocale locale(ScopedLocale::Point());
-  Form1 window;
-  EXPECT_EQ(window.TextBox(Control::Text6)->text(), "0.5");
-  EXPECT_EQ(window.TextBox(Control::Text31)->text(), "0.2");
-  EXPECT_EQ(window.TextBox(Control::Text35)->text(), "0.1");
+TEST(Form1, FractionDefaultsFollowTheDecimalSeparator) {
+  for (const FractionDefault& d : kFractionDefaults) {
+    {
+      ScopedLocale locale(ScopedLocale::Point());
+      Form1 window;
+      EXPECT_EQ(window.TextBox(d.box)->text(), d.point) << ControlName(d.box).toStdString();
+    }
+    {
+      ScopedLocale locale(ScopedLocale::Comma());
+      Form1 window;
+      EXPECT_EQ(window.TextBox(d.box)->text(), d.comma) << ControlName(d.box).toStdString();
+    }
+  }
 }
 
 }  // namespace

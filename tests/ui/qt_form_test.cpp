@@ -3,11 +3,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
+#include "common/control_table.h"
 #include "ui/form1.h"
 #include "ui/picture_box.h"
 
@@ -29,7 +32,8 @@ TEST_F(QtFormTest, WrittenTextsReachTheScreenAtTheNextFrameNotAtEveryWrite) {
   form.SetText(Control::Text24, "2");
   EXPECT_EQ(form.Text(Control::Text24), "2");
   EXPECT_EQ(box->text(), "Text24");  // not pushed yet
-  QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("2"), 1000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == "2"; }, 1000))
+      << box->text().toStdString();
 }
 
 TEST_F(QtFormTest, WhatTheUserTypesReachesTheFormAtOnceAndWinsOverAPendingWrite) {
@@ -113,9 +117,38 @@ TEST_F(QtFormTest, ClosingTheWindowDuringANestedRunEndsTheOuterRunToo) {
   for (Control b : kRunButtons) EXPECT_TRUE(window.Button(b)->isEnabled());
 }
 
+// The colour the window shows on the screen at a point of the canvas.
+QColor OnScreen(Form1& window, double x, double y) {
+  PictureBox* picture = window.Picture2();
+  const QPoint inCanvas = picture->Canvas().PixelOf(x, y);
+  const QPoint inWindow =
+      picture->mapTo(&window, inCanvas + QPoint(kCanvasBorderPixels, kCanvasBorderPixels));
+  return window.screen()->grabWindow(window.winId()).toImage().pixelColor(inWindow);
+}
+
 TEST_F(QtFormTest, CanvasChangesArePresentedWithoutPaintingEveryStep) {
-  form.Picture2().PlotPoint(5, 5, Rgb(255, 0, 0));
-  QTRY_VERIFY_WITH_TIMEOUT(window.Picture2()->Canvas().TakeDirty().isNull(), 1000);
+  struct Point {
+    double x, y;
+    PackedColour colour;
+    QColor shown;
+  };
+  const Point points[] = {
+      {5.5, 5.5, colours::kRed, QColor(255, 0, 0)},
+      {12.5, 2.5, colours::kBlue, QColor(0, 0, 250)},
+      {20.5, 9.5, colours::kGreen, QColor(0, 250, 0)},
+  };
+  for (const Point& p : points) ASSERT_EQ(OnScreen(window, p.x, p.y), QColor(Qt::white));
+  // Steps of a run draw without yielding in between: nothing reaches the screen yet.
+  for (const Point& p : points) form.Picture2().PlotPoint(p.x, p.y, p.colour);
+  for (const Point& p : points) EXPECT_EQ(OnScreen(window, p.x, p.y), QColor(Qt::white));
+  // By the next frame all of them are shown.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::all_of(std::begin(points), std::end(points),
+                           [&](const Point& p) { return OnScreen(window, p.x, p.y) == p.shown; });
+      },
+      1000));
+  for (const Point& p : points) EXPECT_EQ(OnScreen(window, p.x, p.y), p.shown);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// main() of every test program: a QApplication on the offscreen platform (unless the environment
-// names another), the program's look, and the comma locale the window's tables are written in.
+// main() of the window test programs: a QApplication on the offscreen platform (unless the
+// environment names another), the program's look, and the comma locale the window's tables are
+// written in.
 #include <QApplication>
 #include <QLocale>
 

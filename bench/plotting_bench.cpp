@@ -1,39 +1,132 @@
-// Times each default plotting run twice in one process: headless (the calculations with the same
-// text round trip of the boxes, on a Form without a window) and in the real window on the
-// offscreen platform, started by a click on its button. Prints wall time, microseconds per step
-// and the ratio window / headless. Then, in the window again, a click on "Остановить" is queued
-// halfway through the run, and the yields made after the one that handled it are counted.
+// Times each plotting run three ways in one process: the bare arithmetic of its steps (with the
+// text round trip of the values passed through boxes), headless (the handler on a Form without a
+// window, drawing into an image of the canvas's size) and in the real window on the offscreen
+// platform, started by a click on its button. The locale is taken from the environment, as the
+// program takes it; without VELMOR_BENCH_LOCALE the bench runs itself once under ru_RU.UTF-8 and
+// once under C.UTF-8. With --hashes it prints, instead of times, hashes of the final box texts and
+// canvas images of every row, headless and in the window, to compare two builds.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 #include "app/main_window.h"
+#include "common/control_table.h"
 #include "common/memory_form.h"
 #include "message_catcher.h"
 #include "plotting_runs.h"
 #include "ui/application_look.h"
+#include "ui/picture_box.h"
 
 namespace {
+
+constexpr const char* kLocales[] = {"ru_RU.UTF-8", "C.UTF-8"};
+
+// Kilobytes of a field of /proc/self/status ("VmRSS", "VmHWM").
+long long StatusKilobytes(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::size_t length = std::strlen(field);
+  while (std::getline(status, line)) {
+    if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':') {
+      return std::atoll(line.c_str() + length + 1);
+    }
+  }
+  return 0;
+}
+
+// The growth of the peak resident memory over a stretch of work.
+class PeakMemory {
+ public:
+  PeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
+    start_ = StatusKilobytes("VmRSS");
+  }
+  long long GrowthBytes() const { return 1024 * (StatusKilobytes("VmHWM") - start_); }
+
+ private:
+  long long start_;
+};
 
 struct Timing {
   double milliseconds = 0;
   long long steps = 0;
+  long long bytes = 0;
   double MicrosecondsPerStep() const { return steps > 0 ? 1000.0 * milliseconds / steps : 0.0; }
+  double BytesPerStep() const { return steps > 0 ? double(bytes) / steps : 0.0; }
 };
 
-Timing Headless(const PlottingRun& run) {
+QByteArray Hash(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
+}
+
+QByteArray ImageHash(const QImage& image) {
+  const QImage fixed = image.convertToFormat(QImage::Format_ARGB32);
+  return Hash(QByteArray(reinterpret_cast<const char*>(fixed.constBits()),
+                         static_cast<qsizetype>(fixed.sizeInBytes())));
+}
+
+// Every text box as "name=text", one a line.
+template <typename TextOf>
+QByteArray TextsHash(TextOf textOf) {
+  QByteArray all;
+  for (const ControlDefinition& row : Form1Controls()) {
+    if (row.kind != ControlKind::TextBox || !row.id) continue;
+    all += ControlName(*row.id).toUtf8() + '=' + textOf(*row.id).toUtf8() + '\n';
+  }
+  return Hash(all);
+}
+
+// The real window's canvas, without the window, for the headless rows to draw on.
+struct HeadlessCanvas {
+  explicit HeadlessCanvas(const Form1& shape) : box(nullptr, shape.Picture2()->geometry()) {
+    box.Canvas().ClearCanvas();
+    box.Canvas().DrawGrid();
+  }
+  PictureBox box;
+};
+
+Timing Bare(const PlottingRun& run) {
   MemoryForm form(false);
   form.Values().e = kStoredE;
   run.prepare(form);
+  const PeakMemory memory;
+  QElapsedTimer clock;
+  clock.start();
+  const long long steps = run.bare(form);
+  return {clock.nsecsElapsed() / 1e6, steps, memory.GrowthBytes()};
+}
+
+struct Headless {
+  Timing timing;
+  QByteArray texts, image;
+};
+
+Headless RunHeadless(const PlottingRun& run, const Form1& shape) {
+  HeadlessCanvas canvas(shape);
+  MemoryForm form(false, &canvas.box.Canvas());
+  form.Values().e = kStoredE;
+  run.prepare(form);
+  const PeakMemory memory;
   QElapsedTimer clock;
   clock.start();
   run.handler(form);
-  return {clock.nsecsElapsed() / 1e6, form.YieldCount()};
+  const Timing timing{clock.nsecsElapsed() / 1e6, form.YieldCount(), memory.GrowthBytes()};
+  return {timing, TextsHash([&](Control box) { return form.Text(box); }),
+          ImageHash(canvas.box.Canvas().Image())};
 }
 
 // The main window, shown, with the run's selections made.
@@ -47,78 +140,152 @@ std::unique_ptr<MainWindow> PreparedWindow(const PlottingRun& run) {
   return main;
 }
 
-Timing InWindow(const PlottingRun& run) {
+struct InWindow {
+  Timing timing;
+  QByteArray texts, image;
+};
+
+InWindow RunInWindow(const PlottingRun& run) {
   const std::unique_ptr<MainWindow> main = PreparedWindow(run);
   const long long before = main->Binding().YieldCount();
+  const PeakMemory memory;
   QElapsedTimer clock;
   clock.start();
   main->Window().Button(run.button)->click();
-  const double ms = clock.nsecsElapsed() / 1e6;
-  return {ms, main->Binding().YieldCount() - before};
+  const Timing timing{clock.nsecsElapsed() / 1e6, main->Binding().YieldCount() - before,
+                      memory.GrowthBytes()};
+  main->Binding().Flush();
+  Form1& window = main->Window();
+  return {timing, TextsHash([&](Control box) { return window.TextBox(box)->text(); }),
+          ImageHash(window.Picture2()->Canvas().Image())};
 }
 
-// Queues a mouse click on "Остановить" once the run has yielded stopAt times, as a user's click
-// arrives, and counts the yields the run makes after the one in which the click was handled: 1
-// when the next step is the last (0 for the numerical run, which ends without its last yield).
-long long YieldsAfterStop(const PlottingRun& run, long long stopAt) {
+struct Stop {
+  double milliseconds = -1;  // from the click's arrival to its handling
+  long long yieldsAfter = -1;
+};
+
+// Posts a mouse click on "Остановить" once the run has yielded stopAt times, as a user's click
+// arrives, and measures how long it waits to be handled and how many yields the run makes after
+// the one that handled it: 1 when the next step is the last (0 for the numerical run, which ends
+// without its last yield).
+Stop StopHalfway(const PlottingRun& run, long long stopAt) {
   const std::unique_ptr<MainWindow> main = PreparedWindow(run);
   QtForm& form = main->Binding();
   const long long before = form.YieldCount();
   long long handledAt = -1;
-  QObject::connect(main->Window().Button(Control::Command2), &QPushButton::clicked,
-                   [&] { handledAt = form.YieldCount(); });
-  QTimer watch;
-  watch.setInterval(0);
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (form.YieldCount() - before < stopAt) return;
-    QPushButton* stop = main->Window().Button(Control::Command2);
-    const QPointF centre = QRectF(stop->rect()).center();
-    const QPointF global = stop->mapToGlobal(centre);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      const Qt::MouseButtons held =
-          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-      QCoreApplication::postEvent(
-          stop, new QMouseEvent(type, centre, global, Qt::LeftButton, held, Qt::NoModifier));
-    }
-    watch.stop();
+  QElapsedTimer sincePosted;
+  double waited = -1;
+  QObject::connect(main->Window().Button(Control::Command2), &QPushButton::clicked, [&] {
+    handledAt = form.YieldCount();
+    waited = sincePosted.nsecsElapsed() / 1e6;
   });
-  watch.start();
+  // The click is posted from inside a yield's count of open windows, which every yield asks for.
+  const std::function<int()> count = form.countOpenWindows;
+  bool posted = false;
+  form.countOpenWindows = [&] {
+    if (!posted && form.YieldCount() - before >= stopAt) {
+      posted = true;
+      QPushButton* stop = main->Window().Button(Control::Command2);
+      const QPointF centre = QRectF(stop->rect()).center();
+      const QPointF global = stop->mapToGlobal(centre);
+      for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(
+            stop, new QMouseEvent(type, centre, global, Qt::LeftButton, held, Qt::NoModifier));
+      }
+      sincePosted.start();
+    }
+    return count ? count() : 1;
+  };
   main->Window().Button(run.button)->click();
-  watch.stop();
-  return handledAt < 0 ? -1 : form.YieldCount() - handledAt;
+  form.countOpenWindows = count;
+  return {waited, handledAt < 0 ? -1 : form.YieldCount() - handledAt};
+}
+
+double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
+
+int TimeRows(const QString& only) {
+  const char* locale = std::getenv("VELMOR_BENCH_LOCALE");
+  std::printf("locale %s: QLocale() %s, decimal point '%s'\n", locale, qPrintable(QLocale().name()),
+              qPrintable(QString(QLocale().decimalPoint())));
+  std::printf("%-36s %7s %8s %8s %8s %6s %6s %9s %9s %9s %7s %5s\n", "run", "steps", "bare",
+              "headless", "window", "h/b", "w/h", "B/step b", "B/step h", "B/step w", "stop ms",
+              "after");
+  std::printf("%-36s %7s %8s %8s %8s\n", "", "", "us/step", "us/step", "us/step");
+  const Form1 shape;
+  for (const PlottingRun& run : PlottingRuns()) {
+    if (!QString::fromUtf8(run.name).contains(only)) continue;
+    const Timing bare = Bare(run);
+    const Headless headless = RunHeadless(run, shape);
+    const InWindow window = RunInWindow(run);
+    const Stop stop = StopHalfway(run, window.timing.steps / 2);
+    const double b = bare.MicrosecondsPerStep(), h = headless.timing.MicrosecondsPerStep(),
+                 w = window.timing.MicrosecondsPerStep();
+    std::printf("%-36s %7lld %8.3f %8.3f %8.3f %6.2f %6.2f %9.1f %9.1f %9.1f %7.2f %5lld\n",
+                run.name, window.timing.steps, b, h, w, Ratio(h, b), Ratio(w, h),
+                bare.BytesPerStep(), headless.timing.BytesPerStep(), window.timing.BytesPerStep(),
+                stop.milliseconds, stop.yieldsAfter);
+    if (bare.steps != window.timing.steps || headless.timing.steps != window.timing.steps) {
+      std::printf("  (steps: bare %lld, headless %lld)\n", bare.steps, headless.timing.steps);
+    }
+  }
+  return 0;
+}
+
+int PrintHashes(const QString& only) {
+  const char* locale = std::getenv("VELMOR_BENCH_LOCALE");
+  const Form1 shape;
+  for (const PlottingRun& run : PlottingRuns()) {
+    if (!QString::fromUtf8(run.name).contains(only)) continue;
+    const Headless headless = RunHeadless(run, shape);
+    const InWindow window = RunInWindow(run);
+    std::printf("%-12s %-36s texts %s %s image %s %s\n", locale, run.name,
+                headless.texts.constData(), window.texts.constData(), headless.image.constData(),
+                window.image.constData());
+  }
+  return 0;
+}
+
+// Runs this program again under each locale, the environment set as a user's would be.
+int RunUnderEachLocale(char** argv) {
+  int failures = 0;
+  for (const char* locale : kLocales) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+      setenv("LC_ALL", locale, 1);
+      setenv("LANG", locale, 1);
+      setenv("VELMOR_BENCH_LOCALE", locale, 1);
+      execv("/proc/self/exe", argv);
+      std::perror("execv");
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
+  }
+  return failures;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!std::getenv("VELMOR_BENCH_LOCALE")) return RunUnderEachLocale(argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ConfigureApplicationLook(application);
-  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   MessageCatcher messages;  // a run that shows a message must not wait for a user
 
-  std::printf("%-30s %7s %12s %9s %12s %9s %7s %11s\n", "run", "steps", "headless ms", "us/step",
-              "window ms", "us/step", "ratio", "after stop");
-  // "after stop": yields after the one in which a queued click on "Остановить" was handled.
   // An argument keeps only the runs whose name contains it.
-  const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-  for (const PlottingRun& run : PlottingRuns()) {
-    if (!QString::fromUtf8(run.name).contains(only)) continue;
-    const Timing headless = Headless(run);
-    const Timing window = InWindow(run);
-    const double ratio =
-        headless.milliseconds > 0 ? window.milliseconds / headless.milliseconds : 0;
-    const long long afterStop = YieldsAfterStop(run, window.steps / 2);
-    std::printf("%-30s %7lld %12.1f %9.2f %12.1f %9.2f %7.2f %11lld\n", run.name, window.steps,
-                headless.milliseconds, headless.MicrosecondsPerStep(), window.milliseconds,
-                window.MicrosecondsPerStep(), ratio, afterStop);
-    if (headless.steps != window.steps) {
-      std::printf("  (headless made %lld steps)\n", headless.steps);
-    }
-  }
+  const bool hashes = argc > 1 && std::strcmp(argv[1], "--hashes") == 0;
+  const int first = hashes ? 2 : 1;
+  const QString only = argc > first ? QString::fromLocal8Bit(argv[first]) : QString();
+  const int result = hashes ? PrintHashes(only) : TimeRows(only);
   for (const auto& message : messages.Messages()) {
     std::printf("message shown: %s\n", qPrintable(message.text));
   }
-  return 0;
+  return result;
 }

@@ -6,13 +6,14 @@
 
 class Form;
 
-// One default plotting run: what to select on top of the start-up state, the button that starts
-// it, and the handler that button runs.
+// One plotting run: what to select and type on top of the start-up state, the button that
+// starts it, the handler that button runs, and the bare arithmetic of its steps.
 struct PlottingRun {
   const char* name;
   void (*prepare)(Form& form);
   Control button;
   void (*handler)(Form& form);
+  long long (*bare)(const Form& form);
 };
 
 const std::vector<PlottingRun>& PlottingRuns();

@@ -22,6 +22,13 @@ class Form {
   virtual const QString& Text(Control box) const = 0;
   virtual void SetText(Control box, const QString& text) = 0;
 
+  // A number the program writes into a box. Its text, FormatNumber(value), may be made only when
+  // it is read, shown or needed for a message; until then the Form may keep the number alone.
+  virtual void SetNumber(Control box, double value);
+  // The number the box's text reads as (the text of a number written, for those); throws
+  // InputFailure when it is not one.
+  virtual double Number(Control box) const;
+
   virtual void SetCaption(Control label, const QString& caption) = 0;
 
   // Radio buttons. Selecting one from code has the same effects as a click on it.

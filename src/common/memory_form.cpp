@@ -2,26 +2,34 @@
 
 #include "control_table.h"
 
-MemoryForm::MemoryForm(bool recordDrawing) : canvas_(recordDrawing) {
+MemoryForm::MemoryForm(bool recordDrawing, Canvas* alsoDrawOn)
+    : canvas_(recordDrawing, alsoDrawOn) {
   for (const ControlDefinition& row : Form1Controls()) {
     if (!row.id) continue;
     const int i = Index(*row.id);
-    texts_[i] = row.text;
+    texts_.SetText(*row.id, row.text);
     on_[i] = row.selected;
     frameOf_[i] = row.frame;
     isOption_[i] = row.kind == ControlKind::OptionButton;
   }
 }
 
-const QString& MemoryForm::Text(Control box) const { return texts_[Index(box)]; }
+const QString& MemoryForm::Text(Control box) const { return texts_.Text(box); }
 
 void MemoryForm::SetText(Control box, const QString& text) {
   ++setTexts_;
-  texts_[Index(box)] = text;
+  texts_.SetText(box, text);
 }
 
+void MemoryForm::SetNumber(Control box, double value) {
+  ++setTexts_;
+  texts_.SetNumber(box, value);
+}
+
+double MemoryForm::Number(Control box) const { return texts_.Number(box); }
+
 void MemoryForm::SetCaption(Control label, const QString& caption) {
-  texts_[Index(label)] = caption;
+  texts_.SetText(label, caption);
 }
 
 bool MemoryForm::IsSelected(Control option) const { return on_[Index(option)]; }

@@ -5,18 +5,22 @@
 #include <optional>
 #include <vector>
 
+#include "box_texts.h"
 #include "form.h"
-#include "recording_canvas.h"
+#include "mirroring_canvas.h"
 
 // The main window without a window: the start-up texts and selections of the control table, the
 // radio-button groups of its frames, a recording canvas, and message boxes that are answered at
-// once and remembered. It runs the handlers headless, for tests and for timing.
+// once and remembered. It runs the handlers headless, for tests and for timing. Given a canvas to
+// mirror, it also draws everything there.
 class MemoryForm : public Form {
  public:
-  explicit MemoryForm(bool recordDrawing = true);
+  explicit MemoryForm(bool recordDrawing = true, Canvas* alsoDrawOn = nullptr);
 
   const QString& Text(Control box) const override;
   void SetText(Control box, const QString& text) override;
+  void SetNumber(Control box, double value) override;
+  double Number(Control box) const override;
   void SetCaption(Control label, const QString& caption) override;
   bool IsSelected(Control option) const override;
   void Select(Control option) override;
@@ -41,11 +45,11 @@ class MemoryForm : public Form {
   int RunDepth() const { return runDepth_; }
 
  private:
-  std::array<QString, kControlCount> texts_;
+  BoxTexts texts_;
   std::array<bool, kControlCount> on_{};
   std::array<std::optional<Control>, kControlCount> frameOf_{};
   std::array<bool, kControlCount> isOption_{};
-  RecordingCanvas canvas_;
+  MirroringCanvas canvas_;
   WindowValues values_;
   std::vector<QString> messages_;
   long long yields_ = 0;

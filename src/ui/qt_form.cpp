@@ -32,12 +32,12 @@ QtForm::QtForm(Form1& window) : window_(window), frameMilliseconds_(FrameMillise
     if (row.kind != ControlKind::TextBox || !row.id) continue;
     const Control box = *row.id;
     QLineEdit* edit = window_.TextBox(box);
-    texts_[Index(box)] = edit->text();
+    texts_.SetText(box, edit->text());
     // Whatever changes the widget's text other than our own push (typing, pasting, undo) is the
     // user's, and wins over a pending push.
     connect(edit, &QLineEdit::textChanged, this, [this, box](const QString& text) {
       if (pushing_) return;
-      texts_[Index(box)] = text;
+      texts_.SetText(box, text);
       pending_[Index(box)] = false;
     });
   }
@@ -49,12 +49,19 @@ QtForm::QtForm(Form1& window) : window_(window), frameMilliseconds_(FrameMillise
   sinceFlush_.start();
 }
 
-const QString& QtForm::Text(Control box) const { return texts_[Index(box)]; }
+const QString& QtForm::Text(Control box) const { return texts_.Text(box); }
 
 void QtForm::SetText(Control box, const QString& text) {
-  QString& kept = texts_[Index(box)];
-  if (kept == text && !pending_[Index(box)]) return;
-  kept = text;
+  if (texts_.SetText(box, text)) MarkPending(box);
+}
+
+void QtForm::SetNumber(Control box, double value) {
+  if (texts_.SetNumber(box, value)) MarkPending(box);
+}
+
+double QtForm::Number(Control box) const { return texts_.Number(box); }
+
+void QtForm::MarkPending(Control box) {
   pending_[Index(box)] = true;
   ScheduleFlush();
 }
@@ -74,23 +81,46 @@ void QtForm::SetChecked(Control check, bool checked) { window_.Check(check)->set
 Canvas& QtForm::Picture2() { return window_.Picture2()->Canvas(); }
 
 void QtForm::ShowMessage(const QString& text) {
+  // What arrived before the message is handled first: the modal box would drop the clicks meant
+  // for the main window.
+  HandleEvents();
   Flush();
   ShowMessageBox(&window_, text);
 }
 
 int QtForm::Yield() {
   ++yields_;
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (!lastEvents_ || now() - *lastEvents_ >= kEventInterval) {
+    ++eventPasses_;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    lastEvents_ = now();
+  }
   if (windowClosed_) throw WindowClosed{};
   return countOpenWindows ? countOpenWindows() : (window_.isVisible() ? 1 : 0);
 }
 
+void QtForm::HandleEvents() {
+  if (windowClosed_) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  lastEvents_ = now();
+}
+
 void QtForm::BeginRun() {
-  if (runDepth_++ == 0) SetRunButtonsEnabled(false);
+  if (runDepth_++ > 0) return;
+  SetRunButtonsEnabled(false);
+  lastEvents_.reset();  // the first step is shown, and what came with the click handled, at once
 }
 
 void QtForm::EndRun() {
-  if (--runDepth_ == 0) SetRunButtonsEnabled(true);
+  if (runDepth_ > 1) {
+    --runDepth_;
+    return;
+  }
+  // The clicks that arrived during the run's last millisecond still find the run buttons
+  // disabled, as they were when they were made.
+  HandleEvents();
+  runDepth_ = 0;
+  SetRunButtonsEnabled(true);
 }
 
 void QtForm::SetRunButtonsEnabled(bool enabled) {
@@ -110,7 +140,7 @@ void QtForm::Flush() {
     if (!pending_[i]) continue;
     pending_[i] = false;
     QLineEdit* edit = window_.TextBox(static_cast<Control>(i));
-    edit->setText(texts_[i]);
+    edit->setText(texts_.Text(static_cast<Control>(i)));
     edit->setCursorPosition(0);
   }
   pushing_ = false;

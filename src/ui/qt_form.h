@@ -4,22 +4,34 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 
+#include "common/box_texts.h"
 #include "common/form.h"
 
 class Form1;
 
-// The Form of the real window. It keeps every box's text and pushes the changed ones to the
-// widgets, and the canvas's changes to the screen, at most once per display frame: a run writes
-// some 25 boxes a step, and showing each write at once would cost far more than the step itself.
-// What the user types reaches the kept texts at once.
+// The Form of the real window. It keeps every box's text (or the number written there, whose
+// text is made when it is needed) and pushes the changed ones to the widgets, and the canvas's
+// changes to the screen, at most once per display frame: a run writes some 25 boxes a step, and
+// showing each write at once would cost far more than the step itself. What the user types
+// reaches the kept texts at once.
+//
+// A run yields at every step, but one pass of the event loop costs more than a cheap step, so a
+// yield handles the window's events only once at least kEventInterval has passed since the last
+// time it did; the first yield of a run, a message box and the end of the outermost run handle
+// them always. A click, typing or the closing of the window thus takes effect within about a
+// millisecond of arriving.
 class QtForm : public QObject, public Form {
  public:
   explicit QtForm(Form1& window);
 
   const QString& Text(Control box) const override;
   void SetText(Control box, const QString& text) override;
+  void SetNumber(Control box, double value) override;
+  double Number(Control box) const override;
   void SetCaption(Control label, const QString& caption) override;
   bool IsSelected(Control option) const override;
   void Select(Control option) override;
@@ -35,8 +47,15 @@ class QtForm : public QObject, public Form {
 
   // Shows every pending change now.
   void Flush();
-  // How many times a run has yielded since the Form was made.
+  // How many times a run has yielded since the Form was made, and in how many of those yields the
+  // window's events were handled.
   long long YieldCount() const { return yields_; }
+  long long EventPassCount() const { return eventPasses_; }
+
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration kEventInterval = std::chrono::milliseconds(1);
+  // The clock the yields are timed by; tests may set their own.
+  std::function<Clock::time_point()> now = [] { return Clock::now(); };
 
   // How many of the program's windows are open, as Yield reports it. The owner of the windows
   // sets it; by default only the main window counts.
@@ -44,10 +63,13 @@ class QtForm : public QObject, public Form {
 
  private:
   void ScheduleFlush();
+  void MarkPending(Control box);
   void SetRunButtonsEnabled(bool enabled);
+  // Handles the pending window events now, unless the main window is gone.
+  void HandleEvents();
 
   Form1& window_;
-  std::array<QString, kControlCount> texts_;
+  BoxTexts texts_;
   std::array<bool, kControlCount> pending_{};
   bool pushing_ = false;
   QTimer flushTimer_;
@@ -57,6 +79,9 @@ class QtForm : public QObject, public Form {
   int runDepth_ = 0;
   bool windowClosed_ = false;
   long long yields_ = 0;
+  long long eventPasses_ = 0;
+  // When the yields last handled events; "never" makes the next yield handle them.
+  std::optional<Clock::time_point> lastEvents_;
 };
 
 // The four buttons that start a plotting run.

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "common/control_table.h"
+#include "common/numbers.h"
+#include "message_catcher.h"
 #include "ui/form1.h"
 #include "ui/picture_box.h"
 
@@ -21,9 +23,14 @@ class QtFormTest : public ::testing::Test {
   void SetUp() override {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    form.now = [this] { return clock; };
   }
+  // Moves the yields' clock on by so much.
+  void Pass(QtForm::Clock::duration time) { clock += time; }
+
   Form1 window;
   QtForm form{window};
+  QtForm::Clock::time_point clock{};
 };
 
 TEST_F(QtFormTest, WrittenTextsReachTheScreenAtTheNextFrameNotAtEveryWrite) {
@@ -45,6 +52,27 @@ TEST_F(QtFormTest, WhatTheUserTypesReachesTheFormAtOnceAndWinsOverAPendingWrite)
   EXPECT_EQ(form.Text(Control::Text1), "77");
   form.Flush();
   EXPECT_EQ(box->text(), "77");
+}
+
+TEST_F(QtFormTest, WrittenNumbersReachTheScreenAsTheirTexts) {
+  const double x = 0.1 + 0.2;
+  QLineEdit* box = window.TextBox(Control::Text24);
+  WriteBox(form, Control::Text24, x);
+  EXPECT_EQ(box->text(), "Text24");  // not pushed yet
+  EXPECT_EQ(ReadBox(form, Control::Text24), ReadNumber(FormatNumber(x)));
+  form.Flush();
+  EXPECT_EQ(box->text(), FormatNumber(x));
+  EXPECT_EQ(form.Text(Control::Text24), FormatNumber(x));
+
+  // Typing wins over a number not shown yet.
+  WriteBox(form, Control::Text1, 555);
+  QLineEdit* typed = window.TextBox(Control::Text1);
+  typed->setFocus();
+  typed->selectAll();
+  QTest::keyClicks(typed, "77");
+  form.Flush();
+  EXPECT_EQ(typed->text(), "77");
+  EXPECT_EQ(ReadBox(form, Control::Text1), 77);
 }
 
 TEST_F(QtFormTest, SelectingFromCodeIsLikeAClick) {
@@ -82,6 +110,84 @@ TEST_F(QtFormTest, YieldHandlesPendingClicksAndCountsOpenWindows) {
   EXPECT_TRUE(clicked);
 }
 
+// Within a run a yield handles the window's events at its first yield and then only once the
+// interval has passed since it last did; the count of open windows is right either way.
+TEST_F(QtFormTest, YieldHandlesEventsOnceTheIntervalHasPassedSinceItLastDid) {
+  int clicks = 0;
+  QPushButton* stop = window.Button(Control::Command2);
+  QObject::connect(stop, &QPushButton::clicked, [&] { ++clicks; });
+  RunGuard run(form);
+  QTimer::singleShot(0, stop, &QPushButton::click);
+  EXPECT_EQ(form.Yield(), 1);
+  EXPECT_EQ(clicks, 1) << "the first yield of a run";
+
+  struct Step {
+    QtForm::Clock::duration pass;  // since the yield before
+    bool handles;
+  };
+  const Step steps[] = {
+      {std::chrono::microseconds(1), false},
+      {QtForm::kEventInterval / 2, false},
+      {QtForm::kEventInterval / 2 - std::chrono::microseconds(2), false},
+      {std::chrono::microseconds(1), true},  // the interval is full now
+      {std::chrono::microseconds(1), false},
+      {QtForm::kEventInterval * 5, true},
+  };
+  const long long passes = form.EventPassCount();
+  int posted = 1;
+  int handledAtLastPass = 1;
+  for (const Step& step : steps) {
+    QTimer::singleShot(0, stop, &QPushButton::click);  // a click arrives during the step
+    ++posted;
+    Pass(step.pass);
+    EXPECT_EQ(form.Yield(), 1);
+    if (step.handles) handledAtLastPass = posted;
+    EXPECT_EQ(clicks, handledAtLastPass) << "after " << posted - 1 << " steps";
+  }
+  QTimer::singleShot(0, &window, &QWidget::hide);
+  Pass(QtForm::kEventInterval);
+  EXPECT_EQ(form.Yield(), 0);
+  EXPECT_EQ(form.EventPassCount(), passes + 3);
+}
+
+// The end of the outermost run and a message box handle what is pending, however short the
+// time since the last yield that did: a click made during the run's last millisecond is handled
+// while the run buttons are still disabled, and one made before a message is not lost to it.
+TEST_F(QtFormTest, TheEndOfTheRunAndAMessageHandleThePendingEvents) {
+  MessageCatcher messages;
+  int stops = 0, sweeps = 0;
+  QObject::connect(window.Button(Control::Command2), &QPushButton::clicked, [&] { ++stops; });
+  QObject::connect(window.Button(Control::Command9), &QPushButton::clicked, [&] { ++sweeps; });
+  int stopsWhenShown = -1;
+  QString textWhenShown;
+  messages.onMessage = [&](const MessageCatcher::Message&) {
+    stopsWhenShown = stops;
+    textWhenShown = window.TextBox(Control::Text24)->text();
+  };
+  {
+    RunGuard outer(form);
+    form.Yield();
+    {
+      RunGuard inner(form);
+      QTimer::singleShot(0, window.Button(Control::Command2), &QPushButton::click);
+      form.Yield();
+    }
+    EXPECT_EQ(stops, 0) << "the end of an inner run handles nothing";
+    WriteBox(form, Control::Text24, 0.1 + 0.2);
+    form.ShowMessage("message");
+    EXPECT_EQ(stopsWhenShown, 1);
+    EXPECT_EQ(textWhenShown, FormatNumber(0.1 + 0.2));
+
+    QTimer::singleShot(0, window.Button(Control::Command2), &QPushButton::click);
+    QTimer::singleShot(0, window.Button(Control::Command9), &QPushButton::click);
+    form.Yield();
+    EXPECT_EQ(stops, 1);
+  }
+  EXPECT_EQ(stops, 2);
+  EXPECT_EQ(sweeps, 0) << "a run button clicked during the run stays unclicked";
+  EXPECT_TRUE(window.Button(Control::Command9)->isEnabled());
+}
+
 TEST_F(QtFormTest, ClosingTheWindowDuringARunEndsItAtTheNextYield) {
   int steps = 0;
   bool after = false;
@@ -89,6 +195,7 @@ TEST_F(QtFormTest, ClosingTheWindowDuringARunEndsItAtTheNextYield) {
     for (;;) {
       ++steps;
       if (steps == 3) QTimer::singleShot(0, &window, &QWidget::close);
+      Pass(QtForm::kEventInterval);
       form.Yield();
       if (steps > 1000) break;
     }
@@ -106,6 +213,7 @@ TEST_F(QtFormTest, ClosingTheWindowDuringANestedRunEndsTheOuterRunToo) {
     RunPlotting(form, [&] {
       for (; steps < 1000; ++steps) {
         if (steps == 3) QTimer::singleShot(0, &window, &QWidget::close);
+        Pass(QtForm::kEventInterval);
         form.Yield();
       }
     });

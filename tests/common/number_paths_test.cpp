@@ -226,6 +226,7 @@ std::string Mismatch(double value, const QLocale& reference, const PlainNumberFo
 }
 
 struct Comparison {
+  long long compared = 0;
   long long mismatches = 0;
   std::vector<std::string> examples;
 };
@@ -242,6 +243,7 @@ Comparison CompareOnManyDoubles(const QLocale& reference, long long count, long 
       const PlainNumberForm plain = PlainNumberForm::Of(ownReference);
       Comparison own;
       for (long long i = t; i < count; i += threads) {
+        ++own.compared;
         std::string mismatch = Mismatch(CaseValue(i), ownReference, plain);
         if (!mismatch.empty()) {
           ++own.mismatches;
@@ -249,6 +251,7 @@ Comparison CompareOnManyDoubles(const QLocale& reference, long long count, long 
         }
       }
       const std::lock_guard lock(mutex);
+      comparison.compared += own.compared;
       comparison.mismatches += own.mismatches;
       comparison.examples.insert(comparison.examples.end(), own.examples.begin(),
                                  own.examples.end());
@@ -267,6 +270,7 @@ void ExpectSameAsQLocaleOnManyDoubles(const QLocale& locale, long long count, lo
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%lld doubles compared in %s in %.1f s on %lld threads\n", count,
               locale.name().toUtf8().constData(), seconds, threads);
+  EXPECT_EQ(comparison.compared, count);
   EXPECT_EQ(comparison.mismatches, 0);
   for (const std::string& example : comparison.examples) ADD_FAILURE() << example;
 }

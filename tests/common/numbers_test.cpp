@@ -86,6 +86,14 @@ const WriteCase kWriteCases[] = {
     {0.0001, "0,0001", "0.0001"},
     {0.00001, "1E-05", "1e-05"},
     {5e-324, "4,94065645841247E-324", "4.94065645841247e-324"},
+    // Exact decimal ties at the 15th digit round away from zero, not to even.
+    {1000000000000005.0, "1,00000000000001E+15", "1.00000000000001e+15"},
+    {-100000000000000.5, "-100000000000001", "-100000000000001"},
+    {12345678901234.25, "12345678901234,3", "12345678901234.3"},
+    {0x1p-22, "2,38418579101563E-07", "2.38418579101563e-07"},
+    // The neighbours of a tie are no ties.
+    {std::nextafter(12345678901234.25, 0.0), "12345678901234,2", "12345678901234.2"},
+    {9.9999999999999995e-5, "0,0001", "0.0001"},  // rounds up across the change of form
 };
 
 TEST(FormatNumber, WritesAtMostFifteenDigitsInTheLocale) {

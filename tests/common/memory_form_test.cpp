@@ -6,8 +6,8 @@
 
 #include "common/control_table.h"
 #include "common/numbers.h"
-#include "window_defaults.h"
 #include "scoped_locale.h"
+#include "window_defaults.h"
 
 namespace {
 

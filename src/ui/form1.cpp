@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "common/control_table.h"
+#include "hint.h"
 #include "picture_box.h"
 #include "program_icon.h"
 #include "tab_order.h"
@@ -78,7 +79,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     }
     QWidget* widget = MakeWidget(row, parentWidget, TwipsToPixels(place));
     widget->setObjectName(row.name);
-    widget->setToolTip(row.hint);
+    SetHint(widget, row.hint);
     if (row.id) widgets_[Index(*row.id)] = widget;
   }
   SetUpKeyboardAndScreenReaders(rows);

@@ -9,6 +9,7 @@
 #include "common/control_hints.h"
 #include "common/control_table.h"
 #include "help_text.h"
+#include "hint.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   for (const ControlHint& hint : Form2Hints()) {
     if (auto* control = findChild<QWidget*>(QString::fromUtf8(hint.name))) {
-      control->setToolTip(QString::fromUtf8(hint.text));
+      SetHint(control, QString::fromUtf8(hint.text));
     }
   }
 

@@ -39,6 +39,11 @@ TEST(Hints, EveryControlOfBothWindowsHasOne) {
     QWidget* control = main.findChild<QWidget*>(row.name);
     ASSERT_NE(control, nullptr) << row.name.toStdString();
     EXPECT_FALSE(control->toolTip().trimmed().isEmpty()) << row.name.toStdString();
+    // A screen reader says the hint as the control's description, without the tooltip's markup.
+    const QString description =
+        QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+    EXPECT_FALSE(description.isEmpty()) << row.name.toStdString();
+    EXPECT_FALSE(description.contains('<')) << row.name.toStdString();
   }
   Form2 about;
   const QList<QWidget*> controls = NamedControls(about);

@@ -1,5 +1,6 @@
 #include "control_table.h"
 
+#include "control_hints.h"
 #include "numbers.h"
 
 namespace {
@@ -17,25 +18,32 @@ class Table {
  public:
   std::vector<ControlDefinition> rows;
 
-  void Box(Control id, QRect place, QString text) {
-    rows.push_back(
-        {ControlName(id), ControlKind::TextBox, id, std::nullopt, place, std::move(text)});
+  ControlDefinition& Box(Control id, QRect place, QString text) {
+    return rows.emplace_back(ControlDefinition{ControlName(id), ControlKind::TextBox, id,
+                                               std::nullopt, place, std::move(text)});
   }
   // An input box whose start-up text is a number, written in the user's number format.
-  void NumberBox(Control id, QRect place, double value) { Box(id, place, FormatNumber(value)); }
+  ControlDefinition& NumberBox(Control id, QRect place, double value) {
+    return Box(id, place, FormatNumber(value));
+  }
   // An output box, which shows its own name until a handler writes it.
-  void OutputBox(Control id, QRect place) { Box(id, place, ControlName(id)); }
+  ControlDefinition& OutputBox(Control id, QRect place) {
+    ControlDefinition& box = Box(id, place, ControlName(id));
+    box.output = true;
+    return box;
+  }
 
   void Label(Control id, QRect place, QString caption, bool wordWrap = false) {
     rows.push_back({ControlName(id), ControlKind::Label, id, std::nullopt, place,
                     std::move(caption), false, wordWrap});
   }
-  // A label no code touches: a symbol, a unit, a tick.
-  void FixedLabel(QRect place, QString caption,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  // A label no code touches: a symbol, a unit, a tick. Returns its name.
+  QString FixedLabel(QRect place, QString caption,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     rows.push_back({QStringLiteral("Label%1").arg(nextFixedLabel_++), ControlKind::Label,
                     std::nullopt, std::nullopt, place, std::move(caption), false, false,
                     alignment});
+    return rows.back().name;
   }
 
   void Frame(Control id, QRect place, QString caption) {
@@ -78,14 +86,17 @@ void PhysicalInputs(Table& t) {
   const double defaults[] = {1000, 100, 200, 310, 320, 1, 0, 0, 0.5};
   for (int n = 0; n < 9; ++n) {
     const Line& line = lines[n];
-    t.FixedLabel({20, Row(n), 350, kBoxHeight}, QString::fromUtf8(line.symbol));
-    const QRect box{375, Row(n), 840, kBoxHeight};
-    if (line.box == Control::Text5 || line.box == Control::Text8) {
-      t.Box(line.box, box, QString());
-    } else {
-      t.NumberBox(line.box, box, defaults[n]);
-    }
-    t.FixedLabel({1235, Row(n), 565, kBoxHeight}, QString::fromUtf8(line.unit));
+    const QString symbol = QString::fromUtf8(line.symbol);
+    const QString unit = QString::fromUtf8(line.unit);
+    const QString symbolLabel = t.FixedLabel({20, Row(n), 350, kBoxHeight}, symbol);
+    const QRect place{375, Row(n), 840, kBoxHeight};
+    const bool output = line.box == Control::Text5 || line.box == Control::Text8;
+    ControlDefinition& box =
+        output ? t.Box(line.box, place, QString()) : t.NumberBox(line.box, place, defaults[n]);
+    box.output = output;
+    box.label = symbolLabel;
+    box.accessibleName = symbol + QStringLiteral(", ") + unit;
+    t.FixedLabel({1235, Row(n), 565, kBoxHeight}, unit);
   }
 }
 
@@ -103,13 +114,15 @@ void ScaleInputs(Table& t) {
   };
   int n = 0;
   for (const Line& line : lines) {
-    t.FixedLabel({1830, Row(n), 1140, kBoxHeight}, QString::fromUtf8(line.caption));
-    t.NumberBox(line.box, {2985, Row(n), 735, kBoxHeight}, line.value);
+    const QString label =
+        t.FixedLabel({1830, Row(n), 1140, kBoxHeight}, QString::fromUtf8(line.caption));
+    t.NumberBox(line.box, {2985, Row(n), 735, kBoxHeight}, line.value).label = label;
     ++n;
   }
   t.Check(Control::Check2, std::nullopt, {1830, Row(8), 1140, kBoxHeight},
           QStringLiteral("+k=Fs/Vsr"));
-  t.NumberBox(Control::Text31, {2985, Row(8), 735, kBoxHeight}, 0.2);
+  t.NumberBox(Control::Text31, {2985, Row(8), 735, kBoxHeight}, 0.2).accessibleName =
+      QStringLiteral("k, Н·с/м");
 }
 
 // A column of formula labels, each beside its output box.
@@ -125,7 +138,7 @@ void FormulaColumn(Table& t, std::initializer_list<FormulaLine> lines, int label
   for (const FormulaLine& line : lines) {
     t.Label(line.label, {labelLeft, Row(n), boxLeft - labelLeft - 20, kBoxHeight},
             QString::fromUtf8(line.caption));
-    t.OutputBox(line.box, {boxLeft, Row(n), boxWidth, kBoxHeight});
+    t.OutputBox(line.box, {boxLeft, Row(n), boxWidth, kBoxHeight}).label = ControlName(line.label);
     ++n;
   }
 }
@@ -218,12 +231,13 @@ void SweepRow(Table& t) {
           QStringLiteral("если развертка по T и задаем приращения t, то Tn=0, а V1=Vn"), true);
 
   constexpr int row = 3900;
-  t.FixedLabel({5740, row, 1380, kBoxHeight}, QStringLiteral(" Vn ( Vgo, V1, V1)"));
-  t.NumberBox(Control::Text41, {7120, row, 600, kBoxHeight}, 0);
-  t.FixedLabel({7760, row, 780, kBoxHeight}, QStringLiteral("до Vk, Tk"));
-  t.NumberBox(Control::Text42, {8540, row, 700, kBoxHeight}, 2000);
-  t.FixedLabel({9280, row, 640, kBoxHeight}, QStringLiteral("с шагом"));
-  t.NumberBox(Control::Text35, {9920, row, 655, kBoxHeight}, 0.1);
+  const QString start =
+      t.FixedLabel({5740, row, 1380, kBoxHeight}, QStringLiteral(" Vn ( Vgo, V1, V1)"));
+  t.NumberBox(Control::Text41, {7120, row, 600, kBoxHeight}, 0).label = start;
+  const QString end = t.FixedLabel({7760, row, 780, kBoxHeight}, QStringLiteral("до Vk, Tk"));
+  t.NumberBox(Control::Text42, {8540, row, 700, kBoxHeight}, 2000).label = end;
+  const QString step = t.FixedLabel({9280, row, 640, kBoxHeight}, QStringLiteral("с шагом"));
+  t.NumberBox(Control::Text35, {9920, row, 655, kBoxHeight}, 0.1).label = step;
 }
 
 // The canvas and the tick labels beside its grid lines.
@@ -263,7 +277,9 @@ void PartTwoColumn(Table& t) {
            QStringLiteral("a=mg1*Vgo*  cos(w*T)/m1"), false, true);
 
   t.Check(Control::Check3, std::nullopt, {left, 5400, 660, kBoxHeight}, QStringLiteral("+C="));
-  t.NumberBox(Control::Text36, {left + 675, 5400, 480, kBoxHeight}, 1000);
+  // The check box stands left of the stiffness box and its unit right of it.
+  t.NumberBox(Control::Text36, {left + 675, 5400, 480, kBoxHeight}, 1000).accessibleName =
+      QStringLiteral("C, Н/м");
   t.FixedLabel({left + 1170, 5400, width - 1170, kBoxHeight}, QStringLiteral(" Н/м"));
 
   t.Button(Control::Command10, {left, 5715, width, 300}, QStringLiteral("аналитически"));
@@ -294,5 +310,6 @@ std::vector<ControlDefinition> Form1Controls() {
   SweepRow(table);
   Canvas(table);
   PartTwoColumn(table);
+  for (ControlDefinition& row : table.rows) row.hint = HintFor(Form1Hints(), row.name);
   return std::move(table.rows);
 }

@@ -9,8 +9,10 @@
 #include <QRadioButton>
 
 #include "common/control_table.h"
+#include "hint.h"
 #include "picture_box.h"
 #include "program_icon.h"
+#include "tab_order.h"
 #include "wrapping_radio_button.h"
 
 namespace {
@@ -66,7 +68,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setWindowIcon(ProgramIcon());
   setFixedSize(kForm1WidthTwips / kTwipsPerPixel, kForm1HeightTwips / kTwipsPerPixel);
 
-  for (const ControlDefinition& row : Form1Controls()) {
+  const std::vector<ControlDefinition> rows = Form1Controls();
+  for (const ControlDefinition& row : rows) {
     QWidget* parentWidget = this;
     QRect place = row.place;
     if (row.frame) {
@@ -76,7 +79,27 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     }
     QWidget* widget = MakeWidget(row, parentWidget, TwipsToPixels(place));
     widget->setObjectName(row.name);
+    SetHint(widget, row.hint);
     if (row.id) widgets_[Index(*row.id)] = widget;
+  }
+  SetUpKeyboardAndScreenReaders(rows);
+}
+
+void Form1::SetUpKeyboardAndScreenReaders(const std::vector<ControlDefinition>& rows) {
+  for (const ControlDefinition& row : rows) {
+    if (row.kind == ControlKind::Frame) KeepTabStopAtSelection(Widget(*row.id));
+    if (row.kind != ControlKind::TextBox) continue;
+    QLineEdit* box = TextBox(*row.id);
+    // A result box is read, selected and copied with the mouse; Tab passes it by.
+    if (row.output) box->setFocusPolicy(Qt::ClickFocus);
+    // The label beside a box names it, and a formula label goes on naming it as its caption
+    // follows the options. The captions hold no '&', so the buddy adds no mnemonic.
+    if (!row.label.isEmpty()) findChild<QLabel*>(row.label)->setBuddy(box);
+    if (!row.accessibleName.isEmpty()) box->setAccessibleName(row.accessibleName);
+  }
+  const std::span<const Control> order = Form1ReadingOrder();
+  for (std::size_t n = 1; n < order.size(); ++n) {
+    setTabOrder(Widget(order[n - 1]), Widget(order[n]));
   }
 }
 

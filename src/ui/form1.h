@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "common/controls.h"
 
@@ -12,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class PictureBox;
+struct ControlDefinition;
 
 // The main window, built from the control table. Every control's objectName is its name on the
 // window. The window has a fixed size: the controls keep their places.
@@ -37,5 +39,8 @@ class Form1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Names for screen readers, and Tab in reading order.
+  void SetUpKeyboardAndScreenReaders(const std::vector<ControlDefinition>& rows);
+
   std::array<QWidget*, kControlCount> widgets_{};
 };

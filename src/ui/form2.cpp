@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "common/control_hints.h"
 #include "common/control_table.h"
 #include "help_text.h"
+#include "hint.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text1_->setTabChangesFocus(true);
+  text1_->setAccessibleName(QStringLiteral("Справка"));
 
   MakeLabel(QStringLiteral("Label2"), kDistributionLine, TwipsToPixels({0, 3390, 6255, 255}), this);
   QLabel* program = MakeLabel(QStringLiteral("Label1"), kProgramLine,
@@ -54,6 +57,12 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   close->setObjectName(QStringLiteral("Command1"));
   close->setGeometry(TwipsToPixels({5040, 3720, 1215, 300}));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+  for (const ControlHint& hint : Form2Hints()) {
+    if (auto* control = findChild<QWidget*>(QString::fromUtf8(hint.name))) {
+      SetHint(control, QString::fromUtf8(hint.text));
+    }
+  }
 
   // The designed place on the screen, where the whole window fits there.
   const QRect designed(QPoint(315 / kTwipsPerPixel, 5040 / kTwipsPerPixel), size());

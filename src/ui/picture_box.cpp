@@ -11,6 +11,14 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry) : QWidget(parent)
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setGeometry(geometry);
+  setAccessibleName(QStringLiteral("Рисунок"));
+  setAccessibleDescription(QStringLiteral(
+      "Поле графиков с сеткой: 25 клеток по горизонтали и 10,5 по вертикали, одна клетка — 1 см "
+      "шкалы. При развертке по T и во второй части синим отмечается путь S, красным — скорость V, "
+      "зеленым — сила F; при развертках по Vgo и Vsr синим — кпд, красным — продолжительность "
+      "приращения t, зеленым — сила F; черные точки — сила и скорость в зависимости от пути. Во "
+      "второй части точки — аналитическое решение, квадратики — численное, кружки — решение в "
+      "приращениях."));
   canvas_ = std::make_unique<CanvasImage>(InnerRect().size(), devicePixelRatioF(),
                                           palette().color(QPalette::HighlightedText),
                                           palette().color(QPalette::WindowText), font());

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool imagemagick x11-utils
+  qt6-svg-dev
 )
 
 missing=()

@@ -3,70 +3,36 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
-constexpr double kUnitsWide = 25.0;
-constexpr double kUnitsHigh = 10.5;
-
-// Clips the segment to the rectangle; false when nothing of it is inside. Horizontal and vertical
-// segments (the grid, the reference lines, the sides of a box) are clipped exactly however far
-// their ends lie; others by Liang-Barsky, whose result is kept inside the rectangle.
-bool ClipSegment(QPointF& a, QPointF& b, const QRectF& area) {
-  const auto clamp = [&](QPointF& p) {
-    p = QPointF(std::clamp(p.x(), area.left(), area.right()),
-                std::clamp(p.y(), area.top(), area.bottom()));
-  };
-  if (a.y() == b.y() || a.x() == b.x()) {
-    const QRectF span = QRectF(a, b).normalized();
-    if (span.right() < area.left() || span.left() > area.right() || span.bottom() < area.top() ||
-        span.top() > area.bottom()) {
-      return false;
-    }
-    clamp(a);
-    clamp(b);
-    return true;
-  }
-  const double dx = b.x() - a.x();
-  const double dy = b.y() - a.y();
-  double t0 = 0.0;
-  double t1 = 1.0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(),
-                       area.bottom() - a.y()};
-  for (int i = 0; i < 4; ++i) {
-    const double r = q[i] / p[i];
-    if (p[i] < 0.0) {
-      if (r > t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r < t0) return false;
-      t1 = std::min(t1, r);
-    }
-  }
-  const QPointF start = a;
-  a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
-  b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
-  clamp(a);
-  clamp(b);
-  return true;
-}
+using Kind = CanvasOperation::Kind;
 
 bool Finite(double v) { return std::isfinite(v); }
+
+QPoint Rounded(QPointF p) {
+  return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+}
+
+// A circle much larger than the canvas could only show as a nearly straight arc; such radii never
+// come from the plotting code, and the painter is not handed coordinates that large.
+constexpr double kLargestCircle = 1e5;
+// Circles up to this radius in logical pixels are written from the pen's footprint.
+constexpr double kLargestStampedCircle = 64.0;
 
 }  // namespace
 
 CanvasImage::CanvasImage(QSize logicalSize, qreal devicePixelRatio, QColor background,
                          QColor foreground, QFont font)
-    : size_(logicalSize),
+    : geometry_(logicalSize),
       ratio_(devicePixelRatio),
       background_(background),
       foreground_(foreground),
       font_(std::move(font)),
       image_(QSize(static_cast<int>(std::ceil(logicalSize.width() * devicePixelRatio)),
                    static_cast<int>(std::ceil(logicalSize.height() * devicePixelRatio))),
-             QImage::Format_RGB32) {
+             QImage::Format_RGB32),
+      pen_(PenFootprint::Measure(devicePixelRatio)) {
   image_.setDevicePixelRatio(ratio_);
   image_.fill(background_);
 }
@@ -75,22 +41,11 @@ QColor CanvasImage::ToColor(PackedColour colour) {
   return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-double CanvasImage::PixelsPerUnitX() const { return (size_.width() - 1) / kUnitsWide; }
-
-// The edges of the coordinate system fall on the centres of the outermost pixels, so the grid
-// lines x = 0, x = 25 and y = 0 are all visible.
-QPointF CanvasImage::ToPixel(double x, double y) const {
-  return QPointF(x * PixelsPerUnitX(), (kUnitsHigh - y) * (size_.height() - 1) / kUnitsHigh);
-}
-
-QPoint CanvasImage::PixelOf(double x, double y) const {
-  const QPointF p = ToPixel(x, y);
-  return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
-}
+QPoint CanvasImage::PixelOf(double x, double y) const { return Rounded(geometry_.ToPixel(x, y)); }
 
 QColor CanvasImage::ColourAt(double x, double y) const {
   const QPoint p = PixelOf(x, y);
-  if (!QRect(QPoint(0, 0), size_).contains(p)) return QColor();
+  if (!QRect(QPoint(0, 0), LogicalSize()).contains(p)) return QColor();
   return image_.pixelColor(static_cast<int>(p.x() * ratio_), static_cast<int>(p.y() * ratio_));
 }
 
@@ -101,104 +56,194 @@ QRect CanvasImage::TakeDirty() {
 }
 
 void CanvasImage::MarkDirty(const QRect& area) {
-  const QRect visible = area.intersected(QRect(QPoint(0, 0), size_));
+  const QRect visible = area.intersected(QRect(QPoint(0, 0), LogicalSize()));
   if (visible.isEmpty()) return;
   const bool first = dirty_.isNull();
   dirty_ = dirty_.united(visible);
   if (first && changed) changed();
 }
 
-void CanvasImage::ClearCanvas() {
-  image_.fill(background_);
-  MarkDirty(QRect(QPoint(0, 0), size_));
+QImage CanvasImage::Replay(qreal devicePixelRatio) const {
+  CanvasImage replay(LogicalSize(), devicePixelRatio, background_, foreground_, font_);
+  record_.ForEach([&](const CanvasOperation& operation, const QString* text) {
+    replay.Paint(operation, text);
+  });
+  return replay.image_;
 }
 
-void CanvasImage::DrawGrid() {
-  for (int j = 0; j <= 11; ++j) DrawLine(0, j, 25, j, colours::kGridGrey);
-  for (int i = 0; i <= 25; ++i) DrawLine(i, 0, i, 11, colours::kGridGrey);
+void CanvasImage::ClearCanvas() {
+  record_.Clear();
+  image_.fill(background_);
+  MarkDirty(QRect(QPoint(0, 0), LogicalSize()));
+}
+
+void CanvasImage::DrawGrid() { Draw(CanvasOperation::Make(Kind::Grid)); }
+
+void CanvasImage::DrawLine(float x1, float y1, float x2, float y2, PackedColour colour) {
+  Draw(CanvasOperation::Make(Kind::Line, x1, y1, x2, y2, colour));
+}
+
+void CanvasImage::PlotPoint(float x, float y, PackedColour colour) {
+  Draw(CanvasOperation::Make(Kind::Point, x, y, 0, 0, colour));
+}
+
+void CanvasImage::DrawBox(float x, float y, float width, float height, PackedColour colour) {
+  Draw(CanvasOperation::Make(Kind::Box, x, y, width, height, colour));
+}
+
+void CanvasImage::DrawCircle(float x, float y, float radius, PackedColour colour) {
+  Draw(CanvasOperation::Make(Kind::Circle, x, y, radius, 0, colour));
+}
+
+void CanvasImage::DrawText(float x, float y, const QString& text) {
+  record_.AppendText(x, y, text);
+  PaintText(x, y, text);
+}
+
+void CanvasImage::Draw(const CanvasOperation& operation) {
+  record_.Append(operation);
+  Paint(operation, nullptr);
+}
+
+void CanvasImage::Paint(const CanvasOperation& operation, const QString* text) {
+  const float x = operation.x, y = operation.y, a = operation.a, b = operation.b;
+  const PackedColour colour = operation.Colour();
+  switch (operation.OperationKind()) {
+    case Kind::Grid:
+      for (int j = 0; j <= 11; ++j) {
+        DrawClippedLines({{geometry_.ToPixel(0, j), geometry_.ToPixel(25, j)}}, colours::kGridGrey);
+      }
+      for (int i = 0; i <= 25; ++i) {
+        DrawClippedLines({{geometry_.ToPixel(i, 0), geometry_.ToPixel(i, 11)}}, colours::kGridGrey);
+      }
+      break;
+    case Kind::Line:
+      DrawClippedLines({{geometry_.ToPixel(x, y), geometry_.ToPixel(a, b)}}, colour);
+      break;
+    case Kind::Point: {
+      const QPointF p = geometry_.ToPixel(x, y);
+      if (!Finite(p.x()) || !Finite(p.y())) return;
+      const double px = std::round(p.x());
+      const double py = std::round(p.y());
+      if (px < 0 || py < 0 || px >= LogicalSize().width() || py >= LogicalSize().height()) return;
+      // One logical pixel: a block of device pixels on a high-DPI screen.
+      const int left = static_cast<int>(px * ratio_);
+      const int top = static_cast<int>(py * ratio_);
+      const int right = std::min(image_.width(), static_cast<int>((px + 1) * ratio_));
+      const int bottom = std::min(image_.height(), static_cast<int>((py + 1) * ratio_));
+      FillDevicePixels(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
+                       ToColor(colour).rgb());
+      MarkDirty(QRect(static_cast<int>(px), static_cast<int>(py), 1, 1));
+      break;
+    }
+    case Kind::Box: {
+      const double right = static_cast<double>(x) + a;
+      const double top = static_cast<double>(y) + b;
+      const QPointF p = geometry_.ToPixel(x, y), q = geometry_.ToPixel(right, y),
+                    r = geometry_.ToPixel(right, top), s = geometry_.ToPixel(x, top);
+      DrawClippedLines({{p, q}, {q, r}, {r, s}, {s, p}}, colour);
+      break;
+    }
+    case Kind::Circle:
+      PaintCircle(x, y, a, colour);
+      break;
+    case Kind::Text:
+      if (text) PaintText(x, y, *text);
+      break;
+  }
+}
+
+bool CanvasImage::SafelyInside(const QRect& devicePixels) const {
+  // Near the edge the painter takes another path, which rounds thick lines otherwise.
+  const int margin = static_cast<int>(ratio_);
+  return image_.rect().adjusted(margin, margin, -margin, -margin).contains(devicePixels);
+}
+
+void CanvasImage::FillDevicePixels(const QRect& area, QRgb rgb) {
+  const QRect inside = area.intersected(image_.rect());
+  for (int row = inside.top(); row <= inside.bottom(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+    std::fill(line + inside.left(), line + inside.right() + 1, rgb);
+  }
 }
 
 void CanvasImage::DrawClippedLines(std::initializer_list<std::pair<QPointF, QPointF>> segments,
                                    PackedColour colour) {
   // Clip with a margin of a pixel, so that lines on the edge keep their last pixel.
-  const QRectF area(-1.0, -1.0, size_.width() + 1.0, size_.height() + 1.0);
-  std::optional<QPainter> painter;
+  const QRectF area(-1.0, -1.0, LogicalSize().width() + 1.0, LogicalSize().height() + 1.0);
+  std::pair<QPoint, QPoint> ends[4];
+  int count = 0;
+  // The sides of boxes, the grid and the reference lines are set as the painter would set them,
+  // unless a side comes near the image's edge, where the painter clips the shape in its own way.
+  bool direct = pen_.has_value();
   for (auto [from, to] : segments) {
     if (!Finite(from.x()) || !Finite(from.y()) || !Finite(to.x()) || !Finite(to.y())) continue;
     if (!ClipSegment(from, to, area)) continue;
-    const QPoint a(static_cast<int>(std::lround(from.x())),
-                   static_cast<int>(std::lround(from.y())));
-    const QPoint b(static_cast<int>(std::lround(to.x())), static_cast<int>(std::lround(to.y())));
-    if (!painter) {
-      painter.emplace(&image_);
-      painter->setPen(QPen(ToColor(colour), 1.0));
+    const QPoint a = Rounded(from);
+    const QPoint b = Rounded(to);
+    ends[count++] = {a, b};
+    direct = direct && (a.x() == b.x() || a.y() == b.y()) && SafelyInside(pen_->Segment(a, b));
+  }
+  if (count == 0) return;
+  if (direct) {
+    const QRgb rgb = ToColor(colour).rgb();
+    for (int i = 0; i < count; ++i)
+      FillDevicePixels(pen_->Segment(ends[i].first, ends[i].second), rgb);
+  } else {
+    QPainter painter(&image_);
+    painter.setPen(QPen(ToColor(colour), 1.0));
+    for (int i = 0; i < count; ++i) {
+      const auto [a, b] = ends[i];
+      if (a == b) {
+        painter.drawPoint(a);
+      } else {
+        painter.drawLine(a, b);
+      }
     }
-    if (a == b) {
-      painter->drawPoint(a);
-    } else {
-      painter->drawLine(a, b);
-    }
-    MarkDirty(QRect(a, b).normalized().adjusted(-1, -1, 1, 1));
+  }
+  for (int i = 0; i < count; ++i) {
+    MarkDirty(QRect(ends[i].first, ends[i].second).normalized().adjusted(-1, -1, 1, 1));
   }
 }
 
-void CanvasImage::DrawLine(float x1, float y1, float x2, float y2, PackedColour colour) {
-  DrawClippedLines({{ToPixel(x1, y1), ToPixel(x2, y2)}}, colour);
-}
-
-void CanvasImage::PlotPoint(float x, float y, PackedColour colour) {
-  const QPointF p = ToPixel(x, y);
-  if (!Finite(p.x()) || !Finite(p.y())) return;
-  const double px = std::round(p.x());
-  const double py = std::round(p.y());
-  if (px < 0 || py < 0 || px >= size_.width() || py >= size_.height()) return;
-  // One logical pixel: a block of device pixels on a high-DPI screen.
-  const int left = static_cast<int>(px * ratio_);
-  const int top = static_cast<int>(py * ratio_);
-  const int right = std::min(image_.width(), static_cast<int>((px + 1) * ratio_));
-  const int bottom = std::min(image_.height(), static_cast<int>((py + 1) * ratio_));
-  const QRgb rgb = ToColor(colour).rgb();
-  for (int row = top; row < bottom; ++row) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-    for (int column = left; column < right; ++column) line[column] = rgb;
-  }
-  MarkDirty(QRect(static_cast<int>(px), static_cast<int>(py), 1, 1));
-}
-
-void CanvasImage::DrawBox(float x, float y, float width, float height, PackedColour colour) {
-  const double right = static_cast<double>(x) + width;
-  const double top = static_cast<double>(y) + height;
-  const QPointF a = ToPixel(x, y), b = ToPixel(right, y), c = ToPixel(right, top),
-                d = ToPixel(x, top);
-  DrawClippedLines({{a, b}, {b, c}, {c, d}, {d, a}}, colour);
-}
-
-void CanvasImage::DrawCircle(float x, float y, float radius, PackedColour colour) {
-  const QPointF centre = ToPixel(x, y);
-  const double r = std::fabs(static_cast<double>(radius)) * PixelsPerUnitX();
+void CanvasImage::PaintCircle(float x, float y, float radius, PackedColour colour) {
+  const QPointF centre = geometry_.ToPixel(x, y);
+  const double r = std::fabs(static_cast<double>(radius)) * geometry_.PixelsPerUnitX();
   if (!Finite(centre.x()) || !Finite(centre.y()) || !Finite(r)) return;
   const QRectF bounds(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-  if (!bounds.intersects(QRectF(-1, -1, size_.width() + 2, size_.height() + 2))) return;
-  // A circle much larger than the canvas could only show as a nearly straight arc; such radii
-  // never come from the plotting code, and the painter is not handed coordinates that large.
-  if (r > 1e5) return;
-  QPainter painter(&image_);
-  painter.setPen(QPen(ToColor(colour), 1.0));
-  painter.drawEllipse(QPointF(std::round(centre.x()), std::round(centre.y())), r, r);
+  const QSize size = LogicalSize();
+  if (!bounds.intersects(QRectF(-1, -1, size.width() + 2, size.height() + 2))) return;
+  if (r > kLargestCircle) return;
+  const QPointF middle(std::round(centre.x()), std::round(centre.y()));
+  const QPoint origin = Rounded(middle * ratio_);
+  if (pen_ && r <= kLargestStampedCircle &&
+      SafelyInside(pen_->Circle(r).bounds.translated(origin))) {
+    // The markers of the solution in increments: the painter's circle, set pixel by pixel.
+    const QRgb rgb = ToColor(colour).rgb();
+    for (const QPoint& offset : pen_->Circle(r).pixels) {
+      const QPoint p = origin + offset;
+      reinterpret_cast<QRgb*>(image_.scanLine(p.y()))[p.x()] = rgb;
+    }
+  } else {
+    QPainter painter(&image_);
+    painter.setPen(QPen(ToColor(colour), 1.0));
+    painter.drawEllipse(middle, r, r);
+  }
   MarkDirty(bounds.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
-void CanvasImage::DrawText(float x, float y, const QString& text) {
-  const QPointF corner = ToPixel(x, y);
+void CanvasImage::PaintText(float x, float y, const QString& text) {
+  const QPointF corner = geometry_.ToPixel(x, y);
   if (!Finite(corner.x()) || !Finite(corner.y())) return;
-  if (corner.x() > size_.width() || corner.y() > size_.height() || corner.x() < -1e4 ||
+  const QSize size = LogicalSize();
+  if (corner.x() > size.width() || corner.y() > size.height() || corner.x() < -1e4 ||
       corner.y() < -1e4) {
     return;
   }
   QPainter painter(&image_);
   painter.setFont(font_);
   painter.setPen(foreground_);
-  const QRectF area(corner, QSizeF(size_.width() + 1e4, size_.height() + 1e4));
+  const QRectF area(corner, QSizeF(size.width() + 1e4, size.height() + 1e4));
   QRectF drawn;
   painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &drawn);
   MarkDirty(drawn.toAlignedRect().adjusted(-1, -1, 1, 1));

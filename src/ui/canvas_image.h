@@ -7,13 +7,18 @@
 #include <QRect>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
+#include "canvas_geometry.h"
+#include "canvas_record.h"
 #include "common/canvas.h"
+#include "pen_footprint.h"
 
 // The canvas's persistent image: what is drawn stays until it is cleared, and is never recomputed.
 // The image has the inner size of the canvas times the device pixel ratio, so it stays crisp on a
-// high-DPI screen; all geometry below is in logical pixels.
+// high-DPI screen; all geometry below is in logical pixels. Every operation since the last clear
+// is also kept in a record, and the image is drawn by the same code that replays the record.
 class CanvasImage : public Canvas {
  public:
   CanvasImage(QSize logicalSize, qreal devicePixelRatio, QColor background, QColor foreground,
@@ -28,7 +33,17 @@ class CanvasImage : public Canvas {
   void DrawText(float x, float y, const QString& text) override;
 
   const QImage& Image() const { return image_; }
-  QSize LogicalSize() const { return size_; }
+  QSize LogicalSize() const { return geometry_.Size(); }
+  qreal DevicePixelRatio() const { return ratio_; }
+  QColor Background() const { return background_; }
+  QColor Foreground() const { return foreground_; }
+  const QFont& Font() const { return font_; }
+
+  const CanvasRecord& Record() const { return record_; }
+  CanvasRecord& Record() { return record_; }
+  // The record drawn again on a fresh image of the same logical size at the given pixel ratio;
+  // at the canvas's own ratio it is the canvas image, as long as the record is complete.
+  QImage Replay(qreal devicePixelRatio) const;
 
   // The logical pixel that canvas coordinates (x, y) fall on (which may lie outside the image).
   QPoint PixelOf(double x, double y) const;
@@ -43,18 +58,28 @@ class CanvasImage : public Canvas {
   static QColor ToColor(PackedColour colour);
 
  private:
-  QPointF ToPixel(double x, double y) const;
-  double PixelsPerUnitX() const;
-  // Draws the segments (in pixels) with one painter, each clipped to the image.
+  // Keeps the operation in the record and draws it.
+  void Draw(const CanvasOperation& operation);
+  // Draws one operation into the image: the live canvas and the replay both come through here.
+  void Paint(const CanvasOperation& operation, const QString* text);
+  void PaintText(float x, float y, const QString& text);
+  void PaintCircle(float x, float y, float radius, PackedColour colour);
+  // Draws the segments (in pixels), each clipped to the image.
   void DrawClippedLines(std::initializer_list<std::pair<QPointF, QPointF>> segments,
                         PackedColour colour);
+  // Whether a shape that covers these device pixels is written without a painter.
+  bool SafelyInside(const QRect& devicePixels) const;
+  // Sets the device pixels of the rectangle that lie inside the image.
+  void FillDevicePixels(const QRect& area, QRgb rgb);
   void MarkDirty(const QRect& area);
 
-  QSize size_;
+  CanvasGeometry geometry_;
   qreal ratio_;
   QColor background_;
   QColor foreground_;
   QFont font_;
   QImage image_;
   QRect dirty_;
+  std::optional<PenFootprint> pen_;  // null where markers are drawn with a painter
+  CanvasRecord record_;
 };

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "canvas_image.h"
+#include "canvas_menu.h"
 
+class QAction;
+
+// The canvas's tooltip.
 // Picture2: shows the canvas image inside a sunken border. Drawing goes into the image; the
-// widget copies only what changed to the screen, and only when Present is called.
+// widget copies only what changed to the screen, and only when Present is called. Its context
+// menu copies the picture (Ctrl+C while the canvas has focus) or saves it (Ctrl+S in its window).
 class PictureBox : public QWidget {
  public:
   // geometry in the parent's pixels, border included.
@@ -17,11 +24,26 @@ class PictureBox : public QWidget {
   // Schedules a repaint of what was drawn since the last call.
   void Present();
 
+  QAction* CopyAction() const { return entries_.copyPicture; }
+  QAction* SaveAction() const { return entries_.savePicture; }
+
+  // Puts the image, at the window's pixel ratio, on the clipboard.
+  void CopyPicture();
+  // Asks for a file and writes the picture into it; a failure is shown in a message.
+  void SavePicture();
+
+  // Asks where to save the picture, starting from the proposed path (folder and name without a
+  // suffix); returns the chosen path, or an empty text when the user cancels. Qt's file dialog
+  // unless a test puts another function here.
+  std::function<QString(QWidget* parent, const QString& proposedPath)> choosePicturePath;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   QRect InnerRect() const;
 
   std::unique_ptr<CanvasImage> canvas_;
+  CanvasMenuEntries entries_;
 };

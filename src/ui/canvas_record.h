@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "common/canvas.h"
+
+// One drawing call as the plotting code made it, in canvas units: 20 bytes.
+struct CanvasOperation {
+  enum class Kind : std::uint8_t { Grid, Line, Point, Box, Circle, Text };
+
+  float x = 0, y = 0;  // point, first end of a line, corner of a box, centre, corner of a text
+  float a = 0, b = 0;  // second end of a line; width and height of a box; radius of a circle in a
+  std::uint32_t kindAndColour = 0;  // the kind in the top byte, the packed colour below it
+
+  static CanvasOperation Make(Kind kind, float x = 0, float y = 0, float a = 0, float b = 0,
+                              PackedColour colour = 0) {
+    return {
+        x, y, a, b,
+        static_cast<std::uint32_t>(kind) << 24 | (static_cast<std::uint32_t>(colour) & 0xFFFFFFu)};
+  }
+  Kind OperationKind() const { return static_cast<Kind>(kindAndColour >> 24); }
+  PackedColour Colour() const { return static_cast<PackedColour>(kindAndColour & 0xFFFFFFu); }
+};
+static_assert(sizeof(CanvasOperation) == 20);
+
+// Every drawing operation since the canvas was last cleared, in order, so the picture can be drawn
+// again at another size or as vectors. Operations are kept in blocks, so appending never moves
+// what is already kept; the texts stand in a table of their own, in the order of their
+// operations. Past the limit the record stops growing and is no longer complete.
+class CanvasRecord {
+ public:
+  // 2²² operations of 20 bytes: 80 MiB at most, besides the texts.
+  static constexpr std::size_t kDefaultLimit = std::size_t{1} << 22;
+
+  explicit CanvasRecord(std::size_t limit = kDefaultLimit) : limit_(limit) {}
+
+  void Clear();
+  void Append(const CanvasOperation& operation) {
+    if (count_ >= limit_) {
+      complete_ = false;
+      return;
+    }
+    const std::size_t slot = count_ % kBlockSize;
+    if (slot == 0 && count_ / kBlockSize == blocks_.size()) AddBlock();
+    blocks_[count_ / kBlockSize][slot] = operation;
+    ++count_;
+  }
+  void AppendText(float x, float y, const QString& text);
+
+  // False once an operation was dropped at the limit.
+  bool Complete() const { return complete_; }
+  std::size_t Size() const { return count_; }
+  std::size_t Limit() const { return limit_; }
+  // Takes effect from the next operation; what is kept stays.
+  void SetLimit(std::size_t limit) { limit_ = limit; }
+
+  // Calls visit(operation, text) for each operation in order; text is null except for texts.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    std::size_t text = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+      const CanvasOperation& operation = blocks_[i / kBlockSize][i % kBlockSize];
+      const bool isText = operation.OperationKind() == CanvasOperation::Kind::Text;
+      visit(operation, isText ? &texts_[text++] : nullptr);
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+
+  void AddBlock();
+
+  std::vector<std::unique_ptr<CanvasOperation[]>> blocks_;
+  std::vector<QString> texts_;
+  std::size_t count_ = 0;
+  std::size_t limit_;
+  bool complete_ = true;
+};

@@ -3,6 +3,7 @@
 #include "common/form.h"
 #include "common/messages.h"
 #include "compute_balance.h"
+#include "journal/run_recorder.h"
 #include "solve_increment.h"
 
 namespace {
@@ -119,6 +120,7 @@ void ShowBalance(Form& form, const BalanceResults& b) {
 }  // namespace
 
 void RunIncrementCalculation(Form& form) {
+  const JournalRun journal(form, RunButton::Calculate);
   IncrementInputs inputs;
   try {
     inputs = ReadInputs(form);
@@ -134,6 +136,7 @@ void RunIncrementCalculation(Form& form) {
       break;
     case IncrementOutcome::NoUniqueSolution:
       form.ShowMessage(messages::NoUniqueSolution());
+      RecordEndingMessage(form, messages::NoUniqueSolution());
       form.Values().StopRequested = 1;  // a sweep running this ends after the point
       return;
     case IncrementOutcome::SolutionError:

@@ -1,5 +1,6 @@
 #include "analytic_solution.h"
 #include "increment/mass_flow.h"
+#include "journal/run_recorder.h"
 #include "motion_click.h"
 #include "motion_clicks.h"
 #include "motion_selections.h"
@@ -18,6 +19,7 @@ void RunAnalyticSolution(Form& form, MotionInputs& in) {
   form.Values().StopRequested = 0;
 
   WriteBox(form, Control::Text7, GridStep(stepsPerSecond));
+  RecordMotionProblem(form, problem, GridStep(stepsPerSecond).Value());
 
   const bool forcedMass = SelectedEquation(form) == EquationKind::ForcedMass;
   if (forcedMass) DrawOscillationAxis(form.Picture2());
@@ -28,6 +30,7 @@ void RunAnalyticSolution(Form& form, MotionInputs& in) {
     const Real T = GridTime(i, stepsPerSecond);
     const EquationKind equation = SelectedEquation(form);
     const MotionSample sample = ComputeAnalyticSample(problem, equation, SpringSelected(form), T);
+    RecordMotionSample(form, sample);
     PlotMotionSample(form, sample, in.scales, MarkerShape::Point);
 
     bool last = equation == EquationKind::Rocket && RocketBurnedOut(problem, i, stepsPerSecond);
@@ -40,5 +43,6 @@ void RunAnalyticSolution(Form& form, MotionInputs& in) {
 }  // namespace
 
 void SolveAnalytically(Form& form) {
+  const JournalRun journal(form, RunButton::Analytic);
   RunMotionClick(form, MotionButton::Analytic, RunAnalyticSolution);
 }

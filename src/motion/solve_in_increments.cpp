@@ -1,5 +1,6 @@
 #include "increment/mass_flow.h"
 #include "increment_solution.h"
+#include "journal/run_recorder.h"
 #include "motion_click.h"
 #include "motion_clicks.h"
 #include "motion_selections.h"
@@ -35,11 +36,13 @@ void SolveForcedMassInIncrements(Form& form, MotionInputs& in) {
   DrawOscillationAxis(form.Picture2());
   in.scales.y0 = 5;
   WriteBox(form, Control::Text7, GridStep(stepsPerSecond));
+  RecordMotionProblem(form, problem, GridStep(stepsPerSecond).Value());
 
   IncrementState state = InitialIncrementState(problem);
   for (std::int64_t i = 1; i <= count; ++i) {
     const MotionSample sample =
         ComputeIncrementSample(problem, SpringSelected(form), i, stepsPerSecond, state);
+    RecordMotionSample(form, sample);
     PlotMotionSample(form, sample, in.scales, MarkerShape::Circle);
 
     // The burn-out test of the fuel rocket's sweep, with the mass that stays m1 here: it ends the
@@ -61,5 +64,6 @@ void SolveEquationInIncrements(Form& form, MotionInputs& in) {
 }  // namespace
 
 void SolveInIncrements(Form& form) {
+  const JournalRun journal(form, RunButton::Increments);
   RunMotionClick(form, MotionButton::Increments, SolveEquationInIncrements);
 }

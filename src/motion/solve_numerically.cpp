@@ -1,4 +1,5 @@
 #include "increment/mass_flow.h"
+#include "journal/run_recorder.h"
 #include "motion_click.h"
 #include "motion_clicks.h"
 #include "motion_selections.h"
@@ -17,8 +18,9 @@ void RunNumericalSolution(Form& form, const MotionProblem& problem, const PlotSc
     for (;;) {
       const EquationKind equation = SelectedEquation(form);
       AdvanceNumericalState(state, problem, equation, SelectedMethod(form));
-      PlotMotionSample(form, NumericalSample(state, problem, equation), scales,
-                       MarkerShape::Square);
+      const MotionSample sample = NumericalSample(state, problem, equation);
+      RecordMotionSample(form, sample);
+      PlotMotionSample(form, sample, scales, MarkerShape::Square);
       if (!BeforeEndTime(state.T, problem.Tk)) return;
       if (form.Values().StopRequested == 1) return;
       if (form.Yield() < 1) return;
@@ -34,6 +36,7 @@ void StartNumericalSolution(Form& form, MotionInputs& in) {
 
   problem.mg1 = MassFlowPerSecond(problem.P, problem.Vgo);
   WriteBox(form, Control::Text5, problem.mg1);
+  RecordMotionProblem(form, problem, problem.step.Value());
   const bool forcedMass = SelectedEquation(form) == EquationKind::ForcedMass;
   if (forcedMass) DrawOscillationAxis(form.Picture2());
   in.scales.y0 = forcedMass ? 5 : 0;
@@ -43,5 +46,6 @@ void StartNumericalSolution(Form& form, MotionInputs& in) {
 }  // namespace
 
 void SolveNumerically(Form& form) {
+  const JournalRun journal(form, RunButton::Numerical);
   RunMotionClick(form, MotionButton::Numerical, StartNumericalSolution);
 }

@@ -2,6 +2,7 @@
 
 #include "common/form.h"
 #include "common/messages.h"
+#include "journal/run_recorder.h"
 #include "read_sweep_inputs.h"
 #include "sweep_by_speed.h"
 #include "time_sweep.h"
@@ -33,14 +34,17 @@ void RestoreInputs(Form& form, const SweepInputs& in) {
 }  // namespace
 
 void RunSweep(Form& form) {
+  const JournalRun journal(form, RunButton::Sweep);
   RunPlotting(form, [&] {
     SweepInputs in;
     try {
       in = ReadSweepInputs(form);
     } catch (const Failure&) {
       form.ShowMessage(messages::InputError());
+      RecordEndingMessage(form, messages::InputError());
       return;
     }
+    RecordSweepInputs(form, in);
     form.Values().k = in.k;  // the drag of the increment calculation from now on
     ResetRunState(form.Values());
 
@@ -51,8 +55,10 @@ void RunSweep(Form& form) {
       }
       if (form.IsSelected(Control::Option19)) SweepByTime(form, in);
       RestoreInputs(form, in);
+      RecordFinished(form);
     } catch (const Failure&) {
       form.ShowMessage(messages::SolutionError());
+      RecordEndingMessage(form, messages::SolutionError());
     }
   });
 }

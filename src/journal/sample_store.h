@@ -37,4 +37,5 @@ class SampleStore {
   std::vector<RunSample> samples_;
   std::int64_t stride_ = 1;
   std::int64_t offered_ = 0;
+  std::int64_t untilKept_ = 1;  // steps to the next one kept, this one included
 };

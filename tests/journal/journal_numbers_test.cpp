@@ -7,6 +7,8 @@
 
 #include "journal/samples_csv.h"
 #include "journal_fixture.h"
+#include "motion/analytic_solution.h"
+#include "motion/closed_form_reference.h"
 #include "motion/motion_clicks.h"
 #include "scoped_locale.h"
 
@@ -157,6 +159,57 @@ TEST(SamplesCsv, ProposedNameHasTheKindAndTheTime) {
   r.button = RunButton::Numerical;
   r.started = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
   EXPECT_EQ(ProposedFileName(r), QStringLiteral("численно_методом_2024-03-05_14-07-09.csv"));
+}
+
+}  // namespace
+
+namespace {
+
+// The journal's closed form gives the very doubles of "аналитически", and fails where it fails.
+TEST(MotionClosedForm, SameDoublesAsTheAnalyticRun) {
+  struct Case {
+    EquationKind equation;
+    bool spring;
+    double C;
+  };
+  const Case cases[] = {{EquationKind::ForcedMass, true, 1000},
+                        {EquationKind::ForcedMass, true, 3.7},
+                        {EquationKind::ForcedMass, true, 250},  // resonance
+                        {EquationKind::ForcedMass, false, 1000},
+                        {EquationKind::Rocket, false, 1000}};
+  for (const Case& c : cases) {
+    MotionProblem p;
+    p.m1 = 1000;
+    p.Vgo = 200;
+    p.P = 100000;
+    p.mg1 = 5;
+    p.w = 0.5;
+    p.C = c.C;
+    p.spring = c.spring;
+    p.Vn = 3;
+    p.Tk = 300;
+    const ClosedFormReference reference = MotionClosedForm(p, c.equation, c.spring);
+    for (int i = 1; i <= 3000; ++i) {
+      const Real T = Real(i) / 10;
+      std::optional<MotionSample> analytic;
+      try {
+        analytic = ComputeAnalyticSample(p, c.equation, c.spring, T);
+      } catch (const ArithmeticFailure&) {
+      }
+      std::optional<ExactState> exact;
+      try {
+        exact = reference.At(T);
+      } catch (const ArithmeticFailure&) {
+      }
+      ASSERT_EQ(analytic.has_value(), exact.has_value()) << c.C << " " << i;
+      if (!exact) {
+        EXPECT_FALSE(reference.WhyNot(T).isEmpty());
+        continue;
+      }
+      ASSERT_EQ(exact->S, analytic->S.Value()) << c.C << " " << i;
+      ASSERT_EQ(exact->V, analytic->V.Value()) << c.C << " " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 #include "main_window.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "increment/run_increment_calculation.h"
+#include "journal/samples_csv.h"
 #include "motion/motion_clicks.h"
 #include "shell_handlers.h"
 #include "sweep/run_sweep.h"
+#include "ui/message_box.h"
 
-MainWindow::MainWindow() : form_(window_) {
+MainWindow::MainWindow()
+    : form_(window_), journaled_(form_, [this](RunRecord run) { runs_.Add(std::move(run)); }) {
+  // The handlers work on the window through the journal, which notes each run and passes
+  // everything on unchanged.
   const auto onClick = [this](Control button, void (*handler)(Form&)) {
     QObject::connect(window_.Button(button), &QPushButton::clicked, &window_,
-                     [this, handler] { handler(form_); });
+                     [this, handler] { handler(journaled_); });
   };
   onClick(Control::Command1, RunIncrementCalculation);
   onClick(Control::Command9, RunSweep);
@@ -34,13 +40,59 @@ MainWindow::MainWindow() : form_(window_) {
   }
 
   form_.countOpenWindows = [this] {
-    return (window_.isVisible() ? 1 : 0) + (about_ && about_->isVisible() ? 1 : 0);
+    return (window_.isVisible() ? 1 : 0) + (about_ && about_->isVisible() ? 1 : 0) +
+           (journal_ && journal_->isVisible() ? 1 : 0);
   };
+
+  openJournal_ = new QAction(QStringLiteral("Журнал расчетов…"), &window_);
+  openJournal_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+  openJournal_->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(openJournal_, &QAction::triggered, &window_, [this] { OpenJournal(); });
+  window_.addAction(openJournal_);
+  saveLastRun_ = new QAction(QStringLiteral("Сохранить данные…"), &window_);
+  QObject::connect(saveLastRun_, &QAction::triggered, &window_,
+                   [this] { SaveRunData(LastRunWithSamples()); });
 
   Load(form_);
 }
 
-MainWindow::~MainWindow() { delete about_; }
+MainWindow::~MainWindow() {
+  delete about_;
+  delete journal_;
+}
+
+void MainWindow::OpenJournal() {
+  if (!journal_) {
+    journal_ = new JournalWindow(&runs_);
+    journal_->setAttribute(Qt::WA_DeleteOnClose);
+    journal_->clear = [this] { runs_.Clear(); };
+    journal_->save = [this](int row) { SaveRunData(row); };
+  }
+  journal_->show();
+  journal_->raise();
+  journal_->activateWindow();
+}
+
+int MainWindow::LastRunWithSamples() const {
+  const auto& rows = runs_.Runs().Rows();
+  for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row) {
+    if (!rows[static_cast<std::size_t>(row)].sampleColumns.isEmpty()) return row;
+  }
+  return static_cast<int>(rows.size()) - 1;
+}
+
+void MainWindow::SaveRunData(int row) {
+  if (row < 0 || row >= runs_.rowCount()) return;
+  const RunRecord& run = runs_.Runs().Rows()[static_cast<std::size_t>(row)];
+  QWidget* parent = journal_ && journal_->isActiveWindow() ? static_cast<QWidget*>(journal_)
+                                                           : static_cast<QWidget*>(&window_);
+  if (run.sampleColumns.isEmpty() || run.samples.Samples().empty()) {
+    ShowMessageBox(parent, QStringLiteral("У расчета № ") + QString::number(run.number) +
+                               QStringLiteral(" нет сохраненных данных шагов"));
+    return;
+  }
+  saver_.Save(parent, ProposedFileName(run), SamplesCsv(run));
+}
 
 void MainWindow::OpenAbout() {
   if (!about_) {
@@ -54,4 +106,5 @@ void MainWindow::OpenAbout() {
 void MainWindow::Exit() {
   window_.close();
   if (about_) about_->close();
+  if (journal_) journal_->close();
 }

@@ -2,12 +2,18 @@
 
 #include <QPointer>
 
+#include "journal/journal_table_model.h"
+#include "journal/journaling_form.h"
+#include "ui/file_saver.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/journal_window.h"
 #include "ui/qt_form.h"
 
-// The program's windows and their wiring: the main window, the Form the handlers work on, and the
-// About window while it is open.
+class QAction;
+
+// The program's windows and their wiring: the main window, the Form the handlers work on, the
+// About window while it is open, and the journal of runs with its window.
 class MainWindow {
  public:
   MainWindow();
@@ -19,6 +25,22 @@ class MainWindow {
   QtForm& Binding() { return form_; }
   // The About window, or null while none is open.
   Form2* About() const { return about_; }
+  // The journal of the runs clicked since start, its window (null while none is open) and the
+  // saving of a run's samples.
+  JournalTableModel& Runs() { return runs_; }
+  JournalWindow* JournalView() const { return journal_; }
+  FileSaver& Saver() { return saver_; }
+
+  // For the canvas's context menu: "Журнал расчетов…" (Ctrl+J) and "Сохранить данные…" for the
+  // last run.
+  QAction* OpenJournalAction() const { return openJournal_; }
+  QAction* SaveLastRunAction() const { return saveLastRun_; }
+
+  void OpenJournal();
+  // Asks for a file and writes the samples of the run in the journal's row given.
+  void SaveRunData(int row);
+  // The newest run that keeps samples (a plotting run), or the newest run.
+  int LastRunWithSamples() const;
 
   void Show() { window_.show(); }
 
@@ -28,5 +50,11 @@ class MainWindow {
 
   Form1 window_;
   QtForm form_;
+  JournalTableModel runs_;
+  JournalingForm journaled_;
+  FileSaver saver_;
   QPointer<Form2> about_;
+  QPointer<JournalWindow> journal_;
+  QAction* openJournal_ = nullptr;
+  QAction* saveLastRun_ = nullptr;
 };

@@ -12,6 +12,8 @@
 // and nothing of the window is touched after it.
 struct WindowClosed {};
 
+class RunRecorder;
+
 // The main window as the handlers see it. The Form owns the texts of the boxes: handlers read and
 // write them here, the window shows them at the display's rate, and what the user types reaches
 // the Form at once.
@@ -54,6 +56,9 @@ class Form {
   virtual void BeginRun() = 0;
   virtual void EndRun() = 0;
   virtual bool RunInProgress() const = 0;
+
+  // The journal of runs the handlers report to, or null when none is kept.
+  virtual RunRecorder* Journal() { return nullptr; }
 };
 
 // The number in a box; throws InputFailure when its text is not one.

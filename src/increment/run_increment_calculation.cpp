@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/run_trapped.h"
 #include "compute_balance.h"
+#include "journal/run_recorder.h"
 #include "solve_increment.h"
 
 namespace {
@@ -120,6 +121,7 @@ void ShowBalance(Form& form, const BalanceResults& b) {
 }  // namespace
 
 void RunIncrementCalculation(Form& form) {
+  const JournalRun journal(form, RunButton::Calculate);
   IncrementInputs inputs;
   if (!RunTrapped(form, messages::InputError(), [&] { inputs = ReadInputs(form); })) return;
 
@@ -130,6 +132,7 @@ void RunIncrementCalculation(Form& form) {
       break;
     case IncrementOutcome::NoUniqueSolution:
       form.ShowMessage(messages::NoUniqueSolution());
+      RecordEndingMessage(form, messages::NoUniqueSolution());
       form.Values().StopRequested = 1;  // a sweep running this ends after the point
       return;
     case IncrementOutcome::SolutionError:

@@ -1,5 +1,6 @@
 #include "analytic_solution.h"
 #include "increment/mass_flow.h"
+#include "journal/run_recorder.h"
 #include "motion_click.h"
 #include "motion_clicks.h"
 #include "motion_selections.h"
@@ -19,6 +20,7 @@ void StartAnalyticSolution(Form& form, MotionInputs& in) {
   form.Values().StopRequested = 0;
 
   WriteBox(form, Control::Text7, GridStep(stepsPerSecond));
+  RecordMotionProblem(form, problem, GridStep(stepsPerSecond).Value());
 
   const bool forcedMass = SelectedEquation(form) == EquationKind::ForcedMass;
   if (forcedMass) DrawOscillationAxis(form.Picture2());
@@ -32,5 +34,6 @@ void StartAnalyticSolution(Form& form, MotionInputs& in) {
 }  // namespace
 
 void SolveAnalytically(Form& form) {
+  const JournalRun journal(form, RunButton::Analytic);
   RunMotionClick(form, MotionButton::Analytic, StartAnalyticSolution);
 }

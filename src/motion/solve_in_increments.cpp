@@ -1,5 +1,6 @@
 #include "increment/mass_flow.h"
 #include "increment_solution.h"
+#include "journal/run_recorder.h"
 #include "motion_click.h"
 #include "motion_clicks.h"
 #include "motion_selections.h"
@@ -36,6 +37,7 @@ void SolveForcedMassInIncrements(Form& form, MotionInputs& in) {
   DrawOscillationAxis(form.Picture2());
   in.scales.y0 = 5;
   WriteBox(form, Control::Text7, GridStep(stepsPerSecond));
+  RecordMotionProblem(form, problem, GridStep(stepsPerSecond).Value());
 
   WindowMotionObserver observer(form, in.scales, MarkerShape::Circle);
   RunIncrementSolution(problem, stepsPerSecond, count, observer);
@@ -51,5 +53,6 @@ void SolveEquationInIncrements(Form& form, MotionInputs& in) {
 }  // namespace
 
 void SolveInIncrements(Form& form) {
+  const JournalRun journal(form, RunButton::Increments);
   RunMotionClick(form, MotionButton::Increments, SolveEquationInIncrements);
 }

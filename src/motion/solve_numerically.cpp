@@ -1,4 +1,5 @@
 #include "increment/mass_flow.h"
+#include "journal/run_recorder.h"
 #include "motion_click.h"
 #include "motion_clicks.h"
 #include "motion_selections.h"
@@ -24,6 +25,7 @@ void StartNumericalSolution(Form& form, MotionInputs& in) {
 
   problem.mg1 = MassFlowPerSecond(problem.P, problem.Vgo);
   WriteBox(form, Control::Text5, problem.mg1);
+  RecordMotionProblem(form, problem, problem.step.Value());
   const bool forcedMass = SelectedEquation(form) == EquationKind::ForcedMass;
   if (forcedMass) DrawOscillationAxis(form.Picture2());
   in.scales.y0 = forcedMass ? 5 : 0;
@@ -33,5 +35,6 @@ void StartNumericalSolution(Form& form, MotionInputs& in) {
 }  // namespace
 
 void SolveNumerically(Form& form) {
+  const JournalRun journal(form, RunButton::Numerical);
   RunMotionClick(form, MotionButton::Numerical, StartNumericalSolution);
 }

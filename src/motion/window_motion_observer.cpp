@@ -1,12 +1,14 @@
 #include "window_motion_observer.h"
 
 #include "common/form.h"
+#include "journal/run_recorder.h"
 #include "motion_selections.h"
 #include "plot_motion_sample.h"
 
 MotionSelections WindowMotionObserver::Selections() { return ReadMotionSelections(form_); }
 
 void WindowMotionObserver::Sample(std::int64_t, const MotionSample& sample) {
+  RecordMotionSample(form_, sample);
   PlotMotionSample(form_, sample, scales_, shape_);
 }
 

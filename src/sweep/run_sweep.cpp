@@ -3,6 +3,7 @@
 #include "common/form.h"
 #include "common/messages.h"
 #include "common/run_trapped.h"
+#include "journal/run_recorder.h"
 #include "read_sweep_inputs.h"
 #include "sweep_by_speed.h"
 #include "time_sweep.h"
@@ -34,13 +35,18 @@ void RestoreInputs(Form& form, const SweepInputs& in) {
 }  // namespace
 
 void RunSweep(Form& form) {
+  const JournalRun journal(form, RunButton::Sweep);
   RunPlotting(form, [&] {
     SweepInputs in;
-    if (!RunTrapped(form, messages::InputError(), [&] { in = ReadSweepInputs(form); })) return;
+    if (!RunTrapped(form, messages::InputError(), [&] { in = ReadSweepInputs(form); })) {
+      RecordEndingMessage(form, messages::InputError());
+      return;
+    }
+    RecordSweepInputs(form, in);
     form.Values().k = in.k;  // the drag of the increment calculation from now on
     ResetRunState(form.Values());
 
-    RunTrapped(form, messages::SolutionError(), [&] {
+    const bool completed = RunTrapped(form, messages::SolutionError(), [&] {
       if (form.IsSelected(Control::Option7) || form.IsSelected(Control::Option13)) {
         const bool byVgo = form.IsSelected(Control::Option7);
         SweepBySpeed(form, in, byVgo ? SweepKind::ExhaustSpeed : SweepKind::MeanSpeed);
@@ -48,5 +54,10 @@ void RunSweep(Form& form) {
       if (form.IsSelected(Control::Option19)) SweepByTime(form, in);
       RestoreInputs(form, in);
     });
+    if (completed) {
+      RecordFinished(form);
+    } else {
+      RecordEndingMessage(form, messages::SolutionError());
+    }
   });
 }

@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "increment/run_increment_calculation.h"
+#include "journal/run_recorder.h"
 #include "mark_point.h"
 
 namespace {
@@ -62,6 +63,7 @@ void SweepBySpeed(Form& form, const SweepInputs& in, SweepKind kind) {
     RunIncrementCalculation(form);
 
     const Real speed = byVgo ? swept : Real(values.Vsr);
+    RecordSpeedStep(form, speed.Value(), values.kpd, values.t, values.F);
     PlotSpeedStep(form.Picture2(), in, (speed - Vn) / MV, values.kpd, values.t, values.F);
     if (values.kpd > values.kpdMax) {  // a tie keeps the earlier, lower speed
       values.kpdMax = values.kpd;

@@ -1,5 +1,6 @@
 #include "common/form.h"
 #include "common/messages.h"
+#include "journal/run_recorder.h"
 #include "rocket_at_time.h"
 #include "time_sweep.h"
 #include "time_sweep_plot.h"
@@ -30,6 +31,7 @@ void SweepTimeInClosedForm(Form& form, const SweepInputs& in, TimeSweep& sweep) 
     const RocketAtTime state = ComputeRocketAtTime(rocket, T);
     values.F = state.F.Value();
     sweep.trace.Store(i, state.V, state.F, state.S);
+    RecordTimeStep(form, T.Value(), state.S.Value(), state.V.Value(), state.F.Value());
 
     WriteBox(form, Control::Text32, T);
     WriteBox(form, Control::Text33, state.S);

@@ -1,5 +1,6 @@
 #include "common/form.h"
 #include "increment/run_increment_calculation.h"
+#include "journal/run_recorder.h"
 #include "time_sweep.h"
 #include "time_sweep_plot.h"
 
@@ -44,6 +45,7 @@ void SweepTimeInIncrements(Form& form, const SweepInputs& in, std::int32_t L, Ti
     const Real Ssum = Real(values.Ssum) + dS;
     values.Ssum = Ssum.Value();
     sweep.trace.Store(i, values.V2, values.F, Ssum);
+    RecordTimeStep(form, Tsum.Value(), Ssum.Value(), values.V2, values.F);
 
     WriteBox(form, Control::Text32, Tsum);
     WriteBox(form, Control::Text33, Ssum);

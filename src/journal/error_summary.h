@@ -1,0 +1,40 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+// How far a run strays from the closed form of its problem, over the steps compared.
+struct ErrorSummary {
+  double maxErrorS = 0;  // m: the largest |S − S_exact|
+  double maxErrorV = 0;  // m/s: the largest |V − V_exact|
+  double maxExactS = 0;  // m: the largest |S_exact|
+  double maxExactV = 0;  // m/s: the largest |V_exact|
+
+  void Add(double S, double V, double exactS, double exactV) {
+    maxErrorS = std::max(maxErrorS, std::fabs(S - exactS));
+    maxErrorV = std::max(maxErrorV, std::fabs(V - exactV));
+    maxExactS = std::max(maxExactS, std::fabs(exactS));
+    maxExactV = std::max(maxExactV, std::fabs(exactV));
+  }
+  // Each error relative to the largest exact value; nothing when that is 0.
+  std::optional<double> RelativeS() const { return Relative(maxErrorS, maxExactS); }
+  std::optional<double> RelativeV() const { return Relative(maxErrorV, maxExactV); }
+
+ private:
+  static std::optional<double> Relative(double error, double scale) {
+    if (!(scale > 0)) return std::nullopt;
+    return error / scale;
+  }
+};
+
+// The order p of a method from two runs of one problem at the steps h1 and h2 with the errors e1
+// and e2: e ≈ c·h^p gives p = ln(e1 / e2) / ln(h1 / h2). Nothing where it is not defined (a zero
+// error, equal steps, a step of 0 or less).
+inline std::optional<double> ObservedOrder(double e1, double h1, double e2, double h2) {
+  if (!(e1 > 0 && e2 > 0 && h1 > 0 && h2 > 0) || h1 == h2) return std::nullopt;
+  const double p = std::log(e1 / e2) / std::log(h1 / h2);
+  if (!std::isfinite(p)) return std::nullopt;
+  return p;
+}

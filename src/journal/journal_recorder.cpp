@@ -1,0 +1,217 @@
+#include "journal_recorder.h"
+
+#include <QLocale>
+
+#include "common/failures.h"
+#include "motion/motion_problem.h"
+#include "run_selections.h"
+#include "sweep/sweep_inputs.h"
+
+struct JournalRecorder::OpenRun {
+  RunRecord record;
+  int depth = 1;
+  int yieldLevel = 0;
+  QElapsedTimer timer;
+  ClosedFormReference reference;
+  std::optional<QString> ending;  // the message that ended the run
+  bool finished = false;
+  bool windowClosed = false;
+  std::optional<QString> lastMessage;
+  std::array<double, 4> last{};
+};
+
+namespace {
+
+QString Exact(double value) { return QString::number(value, 'g', 17); }
+
+QString MotionKey(const QString& selections, const MotionProblem& p) {
+  return selections + QStringLiteral(" | m1 ") + Exact(p.m1.Value()) + QStringLiteral(" Vgo ") +
+         Exact(p.Vgo.Value()) + QStringLiteral(" P ") + Exact(p.P.Value()) + QStringLiteral(" w ") +
+         Exact(p.w.Value()) + QStringLiteral(" C ") + Exact(p.C.Value()) +
+         QStringLiteral(" spring ") + QString::number(p.spring) + QStringLiteral(" Vn ") +
+         Exact(p.Vn.Value()) + QStringLiteral(" Tk ") + Exact(p.Tk.Value());
+}
+
+QString SweepKey(const QString& selections, const SweepInputs& in) {
+  return selections + QStringLiteral(" | m1 ") + Exact(in.m1) + QStringLiteral(" V1 ") +
+         Exact(in.V1) + QStringLiteral(" V2 ") + Exact(in.V2) + QStringLiteral(" Vgo ") +
+         Exact(in.Vgo) + QStringLiteral(" P ") + Exact(in.P) + QStringLiteral(" Vn ") +
+         Exact(in.Vn) + QStringLiteral(" Vk ") + Exact(in.Vk) + QStringLiteral(" k ") + Exact(in.k);
+}
+
+QStringList TimeColumns() {
+  return {QStringLiteral("T (с)"), QStringLiteral("S (м)"), QStringLiteral("V (м/с)"),
+          QStringLiteral("F (Н)")};
+}
+
+QStringList SpeedColumns(const QString& speed) {
+  return {speed + QStringLiteral(" (м/с)"), QStringLiteral("кпд (доля)"), QStringLiteral("t (с)"),
+          QStringLiteral("F (Н)")};
+}
+
+}  // namespace
+
+JournalRecorder::JournalRecorder(Form& form, Sink sink, std::size_t sampleBound)
+    : form_(form), sink_(std::move(sink)), sampleBound_(sampleBound) {}
+
+JournalRecorder::~JournalRecorder() = default;
+
+JournalRecorder::OpenRun* JournalRecorder::Top() {
+  return open_.empty() ? nullptr : open_.back().get();
+}
+
+void JournalRecorder::Begin(RunButton button) {
+  if (OpenRun* top = Top(); top && top->yieldLevel == yieldLevel_) {
+    ++top->depth;
+    return;
+  }
+  auto run = std::make_unique<OpenRun>();
+  run->yieldLevel = yieldLevel_;
+  run->timer.start();
+  run->record.started = QDateTime::currentDateTime();
+  run->record.button = button;
+  run->record.selections = RunSelections(form_, button);
+  run->record.samples = SampleStore(sampleBound_);
+  open_.push_back(std::move(run));
+}
+
+void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double step) {
+  OpenRun* run = Top();
+  if (!run) return;
+  RunRecord& r = run->record;
+  r.step = step;
+  r.problemKey = MotionKey(r.selections, problem);
+  r.sampleColumns = TimeColumns();
+  // "аналитически" is the closed form itself.
+  if (r.button == RunButton::Numerical) {
+    run->reference = MotionClosedForm(problem, problem.equation, problem.spring);
+  } else if (r.button == RunButton::Increments) {
+    run->reference = MotionClosedForm(problem, EquationKind::ForcedMass, problem.spring);
+  }
+  if (run->reference) r.reference = ReferenceState::Compared;
+}
+
+void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
+  OpenRun* run = Top();
+  if (!run) return;
+  RunRecord& r = run->record;
+  if (in.StepsPerUnit != 0) r.step = 1.0 / in.StepsPerUnit;
+  r.problemKey = SweepKey(r.selections, in);
+  if (form_.IsSelected(Control::Option7)) {
+    r.sampleColumns = SpeedColumns(QStringLiteral("Vgo"));
+  } else if (form_.IsSelected(Control::Option13)) {
+    r.sampleColumns = SpeedColumns(QStringLiteral("Vsr"));
+  } else {
+    r.sampleColumns = TimeColumns();
+  }
+  const bool fuelRocketInIncrements =
+      form_.IsSelected(Control::Option19) && form_.IsSelected(Control::Option11) &&
+      form_.IsSelected(Control::Option1) && !form_.IsChecked(Control::Check2);
+  if (!fuelRocketInIncrements) return;
+  try {
+    run->reference = FuelRocketClosedForm(in, kStoredE);
+    r.reference = ReferenceState::Compared;
+  } catch (const ArithmeticFailure&) {
+    r.reference = ReferenceState::Unavailable;
+    r.referenceNote = QStringLiteral("нет точного решения: mg1 = 2·P / Vgo² не вычисляется");
+  }
+}
+
+void JournalRecorder::Step(const std::array<double, 4>& values, bool time) {
+  OpenRun* run = Top();
+  if (!run) return;
+  RunRecord& r = run->record;
+  ++r.steps;
+  run->last = values;
+  r.samples.Add(values);
+  if (!time || r.reference != ReferenceState::Compared) return;
+  const double T = values[0];
+  try {
+    const ExactState exact = run->reference.At(T);
+    r.errors.Add(values[1], values[2], exact.S, exact.V);
+  } catch (const ArithmeticFailure&) {
+    r.reference = ReferenceState::Unavailable;
+    r.referenceNote = QStringLiteral("нет точного решения при T = ") +
+                      QLocale().toString(T, 'g', 6) + QStringLiteral(": ") +
+                      run->reference.WhyNot(T);
+  }
+}
+
+void JournalRecorder::TimeStep(double T, double S, double V, double F) { Step({T, S, V, F}, true); }
+
+void JournalRecorder::SpeedStep(double speed, double kpd, double t, double F) {
+  Step({speed, kpd, t, F}, false);
+}
+
+void JournalRecorder::EndsWith(const QString& message) {
+  if (OpenRun* run = Top()) run->ending = message;
+}
+
+void JournalRecorder::Finished() {
+  if (OpenRun* run = Top()) run->finished = true;
+}
+
+void JournalRecorder::NoteMessage(const QString& text) {
+  OpenRun* run = Top();
+  if (!run) return;
+  run->lastMessage = text;
+  auto& messages = run->record.messages;
+  for (auto& [shown, count] : messages) {
+    if (shown == text) {
+      ++count;
+      return;
+    }
+  }
+  messages.emplace_back(text, 1);
+}
+
+void JournalRecorder::NoteWindowClosed() {
+  for (auto& run : open_) run->windowClosed = true;
+}
+
+void JournalRecorder::End(bool windowClosed) {
+  OpenRun* run = Top();
+  if (!run || --run->depth > 0) return;
+  RunRecord record = Close(*run, windowClosed || run->windowClosed);
+  open_.pop_back();
+  if (sink_) sink_(std::move(record));
+}
+
+RunRecord JournalRecorder::Close(OpenRun& run, bool windowClosed) {
+  RunRecord r = std::move(run.record);
+  r.wallSeconds = run.timer.nsecsElapsed() / 1e9;
+
+  const WindowValues& values = form_.Values();
+  const bool stopped = r.button != RunButton::Calculate && values.StopRequested == 1;
+  if (windowClosed) {
+    r.ending = QStringLiteral("остановлен: окно закрыто");
+  } else if (run.ending) {
+    r.ending = *run.ending;
+  } else if (!run.finished && run.lastMessage) {
+    r.ending = *run.lastMessage;  // every message outside a sweep ends its run
+  } else {
+    r.ending = stopped ? QStringLiteral("остановлен") : QStringLiteral("выполнен");
+  }
+  r.completed = r.ending == QStringLiteral("выполнен");
+
+  if (r.button == RunButton::Calculate) {
+    if (r.completed) {
+      r.finalValues = {{QStringLiteral("t, с"), values.t},
+                       {QStringLiteral("mg, кг"), values.mg},
+                       {QStringLiteral("кпд, %"), 100 * values.kpd}};
+    }
+  } else if (r.steps > 0) {
+    const bool bySpeed =
+        !r.sampleColumns.isEmpty() && r.sampleColumns[0] != QStringLiteral("T (с)");
+    if (bySpeed) {
+      r.finalValues = {{QStringLiteral("КПДmax, %"), 100 * values.kpdMax},
+                       {QStringLiteral("V при КПДmax, м/с"), values.Vmax}};
+    } else {
+      r.finalValues = {{QStringLiteral("T, с"), run.last[0]},
+                       {QStringLiteral("S, м"), run.last[1]},
+                       {QStringLiteral("V, м/с"), run.last[2]},
+                       {QStringLiteral("F, Н"), run.last[3]}};
+    }
+  }
+  return r;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "motion/closed_form_reference.h"
+#include "run_record.h"
+
+// Builds the journal's rows from what the runs report and hands each finished row to the sink.
+// Beside each step of a run that has a closed-form counterpart it evaluates the closed form at the
+// same time; a failure there only marks the row. A click handled inside a run's yield (the
+// increment calculation while a sweep runs) gets a row of its own; a run started by another run
+// joins its row.
+class JournalRecorder : public RunRecorder {
+ public:
+  using Sink = std::function<void(RunRecord)>;
+  // form: where the selections and the window-level values are read.
+  JournalRecorder(Form& form, Sink sink, std::size_t sampleBound = kMaxSamplesPerRun);
+  ~JournalRecorder() override;
+
+  void Begin(RunButton button) override;
+  void MotionProblemRead(const MotionProblem& problem, double step) override;
+  void SweepInputsRead(const SweepInputs& in) override;
+  void TimeStep(double T, double S, double V, double F) override;
+  void SpeedStep(double speed, double kpd, double t, double F) override;
+  void EndsWith(const QString& message) override;
+  void Finished() override;
+  void End(bool windowClosed) override;
+
+  // A message box was shown.
+  void NoteMessage(const QString& text);
+  // The window's events are being processed: a click now starts a run of its own.
+  void EnterYield() { ++yieldLevel_; }
+  void LeaveYield() { --yieldLevel_; }
+  // The main window was closed during a yield: every open run ends there.
+  void NoteWindowClosed();
+
+ private:
+  struct OpenRun;
+  OpenRun* Top();
+  void Step(const std::array<double, 4>& values, bool time);
+  RunRecord Close(OpenRun& run, bool windowClosed);
+
+  Form& form_;
+  Sink sink_;
+  std::size_t sampleBound_;
+  int yieldLevel_ = 0;
+  std::vector<std::unique_ptr<OpenRun>> open_;
+};

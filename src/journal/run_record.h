@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "error_summary.h"
+#include "run_recorder.h"
+#include "sample_store.h"
+
+// The caption of the button.
+QString ButtonCaption(RunButton button);
+
+// What a run's closed-form counterpart gave.
+enum class ReferenceState {
+  None,         // the run has no closed-form counterpart
+  Compared,     // every step was compared
+  Unavailable,  // the closed form failed for the problem; the note says why
+};
+
+// One row of the journal: one click of a run button or of "Выполнить расчет".
+struct RunRecord {
+  int number = 0;  // 1 for the first run of the program
+  QDateTime started;
+  RunButton button = RunButton::Calculate;
+  QString selections;  // the options that decide the run, as "name: choice; …"
+  // Everything that decides the problem except the step: two runs with the same key differ at
+  // most in the step.
+  QString problemKey;
+  std::optional<double> step;  // the effective step of the run
+  std::int64_t steps = 0;      // steps made
+  QString ending;  // "выполнен", "остановлен" or the message that ended the run
+  bool completed = false;                               // ending "выполнен"
+  std::vector<std::pair<QString, double>> finalValues;  // name (with unit), value
+  double wallSeconds = 0;
+
+  ReferenceState reference = ReferenceState::None;
+  QString referenceNote;        // why there is no exact solution
+  ErrorSummary errors;          // over the steps compared
+  std::optional<double> order;  // observed order of the S error against an earlier run
+
+  std::vector<std::pair<QString, long long>> messages;  // each text shown, and how many times
+
+  QStringList sampleColumns;  // names with units, after the step number; empty: no samples
+  SampleStore samples;
+
+  // The errors are those of a complete comparison.
+  bool HasErrors() const { return reference == ReferenceState::Compared && steps > 0; }
+};
+
+// "Ошибка решения × 19999; Введите правильно данные"
+QString MessagesText(const RunRecord& record);

@@ -1,0 +1,27 @@
+#include "sample_store.h"
+
+void SampleStore::Add(const std::array<double, 4>& values) {
+  const std::int64_t step = ++offered_;
+  if (--untilKept_ > 0) return;
+  untilKept_ = stride_;
+  if (samples_.size() >= bound_) {
+    // The kept steps are 1 + k·stride at position k: the even positions are the steps of the
+    // doubled stride.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < samples_.size(); k += 2) samples_[kept++] = samples_[k];
+    samples_.resize(kept);
+    stride_ *= 2;
+    // This step lies at an odd multiple of the old stride: the next one kept is a stride on.
+    if ((step - 1) % stride_ != 0) {
+      untilKept_ = stride_ / 2;
+      return;
+    }
+    untilKept_ = stride_;
+  }
+  samples_.push_back({step, values});
+}
+
+void SampleStore::Release() {
+  samples_.clear();
+  samples_.shrink_to_fit();
+}

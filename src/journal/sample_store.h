@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// At most this many samples of one run are kept.
+inline constexpr std::size_t kMaxSamplesPerRun = std::size_t{1} << 20;
+
+// One step's values: T, S, V, F of a motion run or a sweep by time; the swept speed, кпд, t and
+// F of a sweep by speed.
+struct RunSample {
+  std::int64_t step;  // 1 for the first step made
+  std::array<double, 4> values;
+};
+
+// The samples of a run, bounded: once the bound is reached every second sample kept so far is
+// dropped and from then on only every second step is kept (then every fourth, …). The kept steps
+// are always 1, 1 + stride, 1 + 2·stride, …
+class SampleStore {
+ public:
+  explicit SampleStore(std::size_t bound = kMaxSamplesPerRun) : bound_(bound < 2 ? 2 : bound) {}
+
+  // Offers the next step's values.
+  void Add(const std::array<double, 4>& values);
+
+  const std::vector<RunSample>& Samples() const { return samples_; }
+  std::int64_t Stride() const { return stride_; }
+  std::int64_t Offered() const { return offered_; }
+  std::size_t Bound() const { return bound_; }
+  // Gives the memory back; the step count and the stride stay.
+  void Release();
+
+ private:
+  std::size_t bound_;
+  std::vector<RunSample> samples_;
+  std::int64_t stride_ = 1;
+  std::int64_t offered_ = 0;
+  std::int64_t untilKept_ = 1;  // steps to the next one kept, this one included
+};

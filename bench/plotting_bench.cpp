@@ -145,13 +145,21 @@ struct InWindow {
   QByteArray texts, image;
 };
 
-InWindow RunInWindow(const PlottingRun& run) {
+// The run as a click starts it, with the journal of runs noting it; or, for comparison, the
+// handler called on the window's own Form, which keeps no journal.
+enum class Journal { On, Off };
+
+InWindow RunInWindow(const PlottingRun& run, Journal journal = Journal::On) {
   const std::unique_ptr<MainWindow> main = PreparedWindow(run);
   const long long before = main->Binding().YieldCount();
   const PeakMemory memory;
   QElapsedTimer clock;
   clock.start();
-  main->Window().Button(run.button)->click();
+  if (journal == Journal::On) {
+    main->Window().Button(run.button)->click();
+  } else {
+    run.handler(main->Binding());
+  }
   const Timing timing{clock.nsecsElapsed() / 1e6, main->Binding().YieldCount() - before,
                       memory.GrowthBytes()};
   main->Binding().Flush();
@@ -210,23 +218,26 @@ int TimeRows(const QString& only) {
   const char* locale = std::getenv("VELMOR_BENCH_LOCALE");
   std::printf("locale %s: QLocale() %s, decimal point '%s'\n", locale, qPrintable(QLocale().name()),
               qPrintable(QString(QLocale().decimalPoint())));
-  std::printf("%-36s %7s %8s %8s %8s %6s %6s %9s %9s %9s %7s %5s\n", "run", "steps", "bare",
-              "headless", "window", "h/b", "w/h", "B/step b", "B/step h", "B/step w", "stop ms",
-              "after");
-  std::printf("%-36s %7s %8s %8s %8s\n", "", "", "us/step", "us/step", "us/step");
+  std::printf("%-36s %7s %8s %8s %8s %8s %6s %6s %6s %9s %9s %9s %7s %5s\n", "run", "steps", "bare",
+              "headless", "window", "no jrnl", "h/b", "w/h", "j/nj", "B/step b", "B/step h",
+              "B/step w", "stop ms", "after");
+  std::printf("%-36s %7s %8s %8s %8s %8s\n", "", "", "us/step", "us/step", "us/step", "us/step");
   const Form1 shape;
   for (const PlottingRun& run : PlottingRuns()) {
     if (!QString::fromUtf8(run.name).contains(only)) continue;
     const Timing bare = Bare(run);
     const Headless headless = RunHeadless(run, shape);
     const InWindow window = RunInWindow(run);
+    const InWindow unjournaled = RunInWindow(run, Journal::Off);
     const Stop stop = StopHalfway(run, window.timing.steps / 2);
     const double b = bare.MicrosecondsPerStep(), h = headless.timing.MicrosecondsPerStep(),
-                 w = window.timing.MicrosecondsPerStep();
-    std::printf("%-36s %7lld %8.3f %8.3f %8.3f %6.2f %6.2f %9.1f %9.1f %9.1f %7.2f %5lld\n",
-                run.name, window.timing.steps, b, h, w, Ratio(h, b), Ratio(w, h),
-                bare.BytesPerStep(), headless.timing.BytesPerStep(), window.timing.BytesPerStep(),
-                stop.milliseconds, stop.yieldsAfter);
+                 w = window.timing.MicrosecondsPerStep(),
+                 n = unjournaled.timing.MicrosecondsPerStep();
+    std::printf(
+        "%-36s %7lld %8.3f %8.3f %8.3f %8.3f %6.2f %6.2f %6.2f %9.1f %9.1f %9.1f %7.2f %5lld\n",
+        run.name, window.timing.steps, b, h, w, n, Ratio(h, b), Ratio(w, h), Ratio(w, n),
+        bare.BytesPerStep(), headless.timing.BytesPerStep(), window.timing.BytesPerStep(),
+        stop.milliseconds, stop.yieldsAfter);
     if (bare.steps != window.timing.steps || headless.timing.steps != window.timing.steps) {
       std::printf("  (steps: bare %lld, headless %lld)\n", bare.steps, headless.timing.steps);
     }

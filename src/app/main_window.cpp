@@ -10,6 +10,7 @@
 #include "shell_handlers.h"
 #include "sweep/run_sweep.h"
 #include "ui/message_box.h"
+#include "ui/picture_box.h"
 
 MainWindow::MainWindow()
     : form_(window_), journaled_(form_, [this](RunRecord run) { runs_.Add(std::move(run)); }) {
@@ -52,6 +53,7 @@ MainWindow::MainWindow()
   saveLastRun_ = new QAction(QStringLiteral("Сохранить данные…"), &window_);
   QObject::connect(saveLastRun_, &QAction::triggered, &window_,
                    [this] { SaveRunData(LastRunWithSamples()); });
+  window_.Picture2()->SetJournalEntries(openJournal_, saveLastRun_);
 
   Load(form_);
 }

@@ -3,11 +3,13 @@
 class QAction;
 class QMenu;
 
-// The entries of the canvas's context menu, in their order. The journal of runs adds its own
-// entries ("Журнал расчетов…", "Сохранить данные…") here and in FillCanvasMenu.
+// The entries of the canvas's context menu, in their order: the picture's, then the journal of
+// runs' ("Журнал расчетов…", "Сохранить данные…"), which the main window gives the canvas.
 struct CanvasMenuEntries {
   QAction* copyPicture = nullptr;
   QAction* savePicture = nullptr;
+  QAction* openJournal = nullptr;
+  QAction* saveRunData = nullptr;
 };
 
 void FillCanvasMenu(QMenu& menu, const CanvasMenuEntries& entries);

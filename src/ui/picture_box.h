@@ -26,6 +26,11 @@ class PictureBox : public QWidget {
 
   QAction* CopyAction() const { return entries_.copyPicture; }
   QAction* SaveAction() const { return entries_.savePicture; }
+  // The journal of runs' entries of the context menu, after the picture's.
+  void SetJournalEntries(QAction* openJournal, QAction* saveRunData) {
+    entries_.openJournal = openJournal;
+    entries_.saveRunData = saveRunData;
+  }
 
   // Puts the image, at the window's pixel ratio, on the clipboard.
   void CopyPicture();

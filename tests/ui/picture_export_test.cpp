@@ -55,9 +55,11 @@ TEST_F(PictureExportTest, RightButtonOpensTheMenuWithCopyAndSave) {
   QContextMenuEvent click(QContextMenuEvent::Mouse, Box().rect().center(),
                           Box().mapToGlobal(Box().rect().center()));
   QApplication::sendEvent(&Box(), &click);
-  QTRY_VERIFY(!entries.isEmpty());
-  EXPECT_EQ(entries, QStringList({"Копировать рисунок", "Сохранить рисунок…"}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !entries.isEmpty(); }));
+  EXPECT_EQ(entries, QStringList({"Копировать рисунок", "Сохранить рисунок…", "",
+                                  "Журнал расчетов…", "Сохранить данные…"}));
   EXPECT_TRUE(Box().toolTip().contains("Правая кнопка мыши"));
+  EXPECT_TRUE(Box().toolTip().contains("журнал расчетов"));
 }
 
 TEST_F(PictureExportTest, CtrlCOnTheCanvasPutsItsImageOnTheClipboard) {

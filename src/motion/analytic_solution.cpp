@@ -19,11 +19,13 @@ MotionSample Rocket(const MotionProblem& p, Real T) {
   return {T, state.S, state.V, state.F, T};
 }
 
+// Each sine and cosine is taken once and used wherever the formulas name it.
 MotionSample ForcedMass(const MotionProblem& p, Real T) {
   const Real m1 = p.m1, mg1 = p.mg1, Vgo = p.Vgo, Vn = p.Vn, w = p.w;
-  const Real F = mg1 * Vgo * Cos(w * T);
-  const Real V = mg1 * Vgo * Sin(w * T) / m1 / w + Vn;
-  const Real S = Vn * T + mg1 * Vgo * (1 - Cos(w * T)) / m1 / w / w;
+  const Real sinWT = Sin(w * T), cosWT = Cos(w * T);
+  const Real F = mg1 * Vgo * cosWT;
+  const Real V = mg1 * Vgo * sinWT / m1 / w + Vn;
+  const Real S = Vn * T + mg1 * Vgo * (1 - cosWT) / m1 / w / w;
   return {T, S, V, F, T};
 }
 
@@ -33,10 +35,11 @@ MotionSample ForcedMassOnSpring(const MotionProblem& p, Real T) {
   const Real m1 = p.m1, mg1 = p.mg1, Vgo = p.Vgo, Vn = p.Vn, w = p.w, C = p.C;
   const Real k = Sqrt(C / m1);
   const Real D = C - Square(w) * m1;
-  const Real V =
-      mg1 * Vgo * (Sin(k * T) * k - w * Sin(w * T)) / D + Vn * k * Sqrt(m1 / C) * Cos(k * T);
-  const Real S = Sqrt(m1 / C) * Vn * Sin(k * T) - mg1 * Vgo * (Cos(k * T) - Cos(w * T)) / D;
-  const Real F = -C * S + mg1 * Vgo * Cos(w * T);
+  const Real rootMC = Sqrt(m1 / C);
+  const Real sinKT = Sin(k * T), cosKT = Cos(k * T), sinWT = Sin(w * T), cosWT = Cos(w * T);
+  const Real V = mg1 * Vgo * (sinKT * k - w * sinWT) / D + Vn * k * rootMC * cosKT;
+  const Real S = rootMC * Vn * sinKT - mg1 * Vgo * (cosKT - cosWT) / D;
+  const Real F = -C * S + mg1 * Vgo * cosWT;
   return {T, S, V, F, T};
 }
 

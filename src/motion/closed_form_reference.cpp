@@ -1,7 +1,5 @@
 #include "closed_form_reference.h"
 
-#include <cmath>
-
 #include "analytic_solution.h"
 #include "increment/mass_flow.h"
 #include "sweep/rocket_at_time.h"
@@ -26,57 +24,11 @@ QString WhyNotMotion(const MotionProblem& p, EquationKind equation, bool spring,
   return Overflow();
 }
 
-// The forced mass as ComputeAnalyticSample evaluates it, operation for operation, with what does
-// not depend on T formed once and sin and cos of one angle taken together: the same doubles at a
-// fraction of the cost, for the journal compares every step. Every failure of the closed form
-// there shows up as a non-finite S or V here (no step divides by a value that depends on T).
-struct ForcedMassConstants {
-  double m1, mg1, Vgo, Vn, w, C;
-  double k, D, rootMC;  // √(C / m1), C − w²·m1, √(m1 / C)
-};
-
-ForcedMassConstants Constants(const MotionProblem& p) {
-  ForcedMassConstants c{
-      p.m1.Value(), p.mg1.Value(), p.Vgo.Value(), p.Vn.Value(), p.w.Value(), p.C.Value(), 0, 0, 0};
-  c.k = std::sqrt(c.C / c.m1);
-  c.D = c.C - std::pow(c.w, 2) * c.m1;
-  c.rootMC = std::sqrt(c.m1 / c.C);
-  return c;
-}
-
-ExactState Checked(double S, double V) {
-  if (!std::isfinite(S) || !std::isfinite(V)) throw ArithmeticFailure("no closed form");
-  return {S, V};
-}
-
-ExactState ForcedMassAt(const ForcedMassConstants& c, double T) {
-  double sw, cw;
-  ::sincos(c.w * T, &sw, &cw);
-  const double V = c.mg1 * c.Vgo * sw / c.m1 / c.w + c.Vn;
-  const double S = c.Vn * T + c.mg1 * c.Vgo * (1 - cw) / c.m1 / c.w / c.w;
-  return Checked(S, V);
-}
-
-ExactState ForcedMassOnSpringAt(const ForcedMassConstants& c, double T) {
-  double sk, ck, sw, cw;
-  ::sincos(c.k * T, &sk, &ck);
-  ::sincos(c.w * T, &sw, &cw);
-  const double V = c.mg1 * c.Vgo * (sk * c.k - c.w * sw) / c.D + c.Vn * c.k * c.rootMC * ck;
-  const double S = c.rootMC * c.Vn * sk - c.mg1 * c.Vgo * (ck - cw) / c.D;
-  return Checked(S, V);
-}
-
 }  // namespace
 
 ClosedFormReference MotionClosedForm(const MotionProblem& problem, EquationKind equation,
                                      bool spring) {
   const auto why = [=](Real T) { return WhyNotMotion(problem, equation, spring, T); };
-  if (equation == EquationKind::ForcedMass) {
-    const ForcedMassConstants c = Constants(problem);
-    if (spring)
-      return ClosedFormReference([=](Real T) { return ForcedMassOnSpringAt(c, T.Value()); }, why);
-    return ClosedFormReference([=](Real T) { return ForcedMassAt(c, T.Value()); }, why);
-  }
   return ClosedFormReference(
       [=](Real T) {
         const MotionSample s = ComputeAnalyticSample(problem, equation, spring, T);

@@ -75,25 +75,19 @@ void QtForm::SetChecked(Control check, bool checked) { window_.Check(check)->set
 
 Canvas& QtForm::Picture2() { return window_.Picture2()->Canvas(); }
 
-void QtForm::ShowMessage(const QString& text) {
+void QtForm::DisplayMessage(const QString& text) {
   Flush();
   ShowMessageBox(&window_, text);
 }
 
-int QtForm::Yield() {
+int QtForm::ProcessWindowEvents() {
   ++yields_;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (windowClosed_) throw WindowClosed{};
   return countOpenWindows ? countOpenWindows() : (window_.isVisible() ? 1 : 0);
 }
 
-void QtForm::BeginRun() {
-  if (runDepth_++ == 0) SetRunButtonsEnabled(false);
-}
-
-void QtForm::EndRun() {
-  if (--runDepth_ == 0) SetRunButtonsEnabled(true);
-}
+void QtForm::RunInProgressChanged(bool inProgress) { SetRunButtonsEnabled(!inProgress); }
 
 void QtForm::SetRunButtonsEnabled(bool enabled) {
   for (Control button : kRunButtons) window_.Button(button)->setEnabled(enabled);

@@ -28,11 +28,6 @@ class QtForm : public QObject, public Form {
   void SetChecked(Control check, bool checked) override;
   Canvas& Picture2() override;
   WindowValues& Values() override { return values_; }
-  void ShowMessage(const QString& text) override;
-  int Yield() override;
-  void BeginRun() override;
-  void EndRun() override;
-  bool RunInProgress() const override { return runDepth_ > 0; }
 
   // Shows every pending change now.
   void Flush();
@@ -42,6 +37,11 @@ class QtForm : public QObject, public Form {
   // How many of the program's windows are open, as Yield reports it. The owner of the windows
   // sets it; by default only the main window counts.
   std::function<int()> countOpenWindows;
+
+ protected:
+  void DisplayMessage(const QString& text) override;
+  int ProcessWindowEvents() override;
+  void RunInProgressChanged(bool inProgress) override;
 
  private:
   void ScheduleFlush();
@@ -55,7 +55,6 @@ class QtForm : public QObject, public Form {
   QElapsedTimer sinceFlush_;
   int frameMilliseconds_ = 16;
   WindowValues values_;
-  int runDepth_ = 0;
   bool windowClosed_ = false;
   long long yields_ = 0;
 };

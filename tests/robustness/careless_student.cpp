@@ -37,6 +37,14 @@ constexpr long long kWarmUpSteps = 1000;
 constexpr long long kTraceBytes = kLoweredTraceBound * 3 * 8;
 constexpr long long kOtherRunBytes = 1 << 20;
 
+// Whether the resident memory tells what the program holds: AddressSanitizer keeps freed blocks in
+// quarantine, so a run's memory grows there whatever the program frees.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryCounts = false;
+#else
+constexpr bool kMemoryCounts = true;
+#endif
+
 // The memory the process has in use (resident), in bytes.
 long long ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -302,6 +310,7 @@ void CarelessStudent::StartLongSweep() {
 }
 
 void CarelessStudent::CheckMemory() {
+  if (!kMemoryCounts) return;
   if (main_->Binding().YieldCount() - runStartYield_ < kWarmUpSteps) return;
   if (runStartBytes_ < 0) runStartBytes_ = ResidentBytes();
   const long long grown = ResidentBytes() - runStartBytes_;

@@ -158,6 +158,7 @@ InWindow RunInWindow(const PlottingRun& run, Journal journal = Journal::On) {
   if (journal == Journal::On) {
     main->Window().Button(run.button)->click();
   } else {
+    main->Binding().SetJournal(nullptr);
     run.handler(main->Binding());
   }
   const Timing timing{clock.nsecsElapsed() / 1e6, main->Binding().YieldCount() - before,

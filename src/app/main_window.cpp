@@ -13,12 +13,12 @@
 #include "ui/picture_box.h"
 
 MainWindow::MainWindow()
-    : form_(window_), journaled_(form_, [this](RunRecord run) { runs_.Add(std::move(run)); }) {
-  // The handlers work on the window through the journal, which notes each run and passes
-  // everything on unchanged.
+    : form_(window_), recorder_(form_, [this](RunRecord run) { runs_.Add(std::move(run)); }) {
+  // The runs report to the journal through the Form; nothing of what they show depends on it.
+  form_.SetJournal(&recorder_);
   const auto onClick = [this](Control button, void (*handler)(Form&)) {
     QObject::connect(window_.Button(button), &QPushButton::clicked, &window_,
-                     [this, handler] { handler(journaled_); });
+                     [this, handler] { handler(form_); });
   };
   onClick(Control::Command1, RunIncrementCalculation);
   onClick(Control::Command9, RunSweep);

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
+#include "journal/journal_recorder.h"
 #include "journal/journal_table_model.h"
-#include "journal/journaling_form.h"
 #include "ui/file_saver.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -51,7 +51,7 @@ class MainWindow {
   Form1 window_;
   QtForm form_;
   JournalTableModel runs_;
-  JournalingForm journaled_;
+  JournalRecorder recorder_;
   FileSaver saver_;
   QPointer<Form2> about_;
   QPointer<JournalWindow> journal_;

@@ -48,9 +48,9 @@ bool MemoryForm::IsChecked(Control check) const { return on_[Index(check)]; }
 
 void MemoryForm::SetChecked(Control check, bool checked) { on_[Index(check)] = checked; }
 
-void MemoryForm::ShowMessage(const QString& text) { messages_.push_back(text); }
+void MemoryForm::DisplayMessage(const QString& text) { messages_.push_back(text); }
 
-int MemoryForm::Yield() {
+int MemoryForm::ProcessWindowEvents() {
   ++yields_;
   if (onYield) onYield(yields_);
   return 1;

@@ -28,21 +28,20 @@ class MemoryForm : public Form {
   void SetChecked(Control check, bool checked) override;
   RecordingCanvas& Picture2() override { return canvas_; }
   WindowValues& Values() override { return values_; }
-  void ShowMessage(const QString& text) override;
-  int Yield() override;
-  void BeginRun() override { ++runDepth_; }
-  void EndRun() override { --runDepth_; }
-  bool RunInProgress() const override { return runDepth_ > 0; }
 
   // Called after each selection from code, as a click's handlers would be.
   std::function<void(Control)> onSelect;
   // Called inside each yield, as if the user acted during the run; counts start at 1.
   std::function<void(long long yieldNumber)> onYield;
 
+  // The message boxes shown, in order.
   const std::vector<QString>& Messages() const { return messages_; }
   long long YieldCount() const { return yields_; }
   long long SetTextCount() const { return setTexts_; }
-  int RunDepth() const { return runDepth_; }
+
+ protected:
+  void DisplayMessage(const QString& text) override;
+  int ProcessWindowEvents() override;
 
  private:
   BoxTexts texts_;
@@ -54,5 +53,4 @@ class MemoryForm : public Form {
   std::vector<QString> messages_;
   long long yields_ = 0;
   long long setTexts_ = 0;
-  int runDepth_ = 0;
 };

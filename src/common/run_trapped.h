@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <new>
 #include <utility>
 
 #include "common/failures.h"
 #include "common/form.h"
+#include "common/messages.h"
 
 // Runs body; a Failure from it shows the message and ends the body there (what it wrote and drew
-// stays). Returns whether the body ran to its end. A closed window passes through.
+// stays). Memory that cannot be had is no fault of the user's input: it shows "Ошибка решения"
+// whichever trap meets it. Returns whether the body ran to its end. A closed window passes
+// through.
 template <typename Body>
 bool RunTrapped(Form& form, const QString& message, Body&& body) {
   try {
@@ -15,6 +19,9 @@ bool RunTrapped(Form& form, const QString& message, Body&& body) {
     return true;
   } catch (const Failure&) {
     form.ShowMessage(message);
+    return false;
+  } catch (const std::bad_alloc&) {
+    form.ShowMessage(messages::SolutionError());
     return false;
   }
 }

@@ -2,9 +2,9 @@
 
 #include "common/form.h"
 #include "common/messages.h"
+#include "common/run_recorder.h"
 #include "common/run_trapped.h"
 #include "compute_balance.h"
-#include "journal/run_recorder.h"
 #include "solve_increment.h"
 
 namespace {

@@ -51,8 +51,7 @@ QStringList SpeedColumns(const QString& speed) {
 
 }  // namespace
 
-JournalRecorder::JournalRecorder(Form& form, Sink sink, std::size_t sampleBound)
-    : form_(form), sink_(std::move(sink)), sampleBound_(sampleBound) {}
+JournalRecorder::JournalRecorder(Form& form, Sink sink) : form_(form), sink_(std::move(sink)) {}
 
 JournalRecorder::~JournalRecorder() = default;
 
@@ -71,7 +70,7 @@ void JournalRecorder::Begin(RunButton button) {
   run->record.started = QDateTime::currentDateTime();
   run->record.button = button;
   run->record.selections = RunSelections(form_, button);
-  run->record.samples = SampleStore(sampleBound_);
+  run->record.samples = SampleStore();
   open_.push_back(std::move(run));
 }
 

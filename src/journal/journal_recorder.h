@@ -18,7 +18,7 @@ class JournalRecorder : public RunRecorder {
  public:
   using Sink = std::function<void(RunRecord)>;
   // form: where the selections and the window-level values are read.
-  JournalRecorder(Form& form, Sink sink, std::size_t sampleBound = kMaxSamplesPerRun);
+  JournalRecorder(Form& form, Sink sink);
   ~JournalRecorder() override;
 
   void Begin(RunButton button) override;
@@ -30,13 +30,10 @@ class JournalRecorder : public RunRecorder {
   void Finished() override;
   void End(bool windowClosed) override;
 
-  // A message box was shown.
-  void NoteMessage(const QString& text);
-  // The window's events are being processed: a click now starts a run of its own.
-  void EnterYield() { ++yieldLevel_; }
-  void LeaveYield() { --yieldLevel_; }
-  // The main window was closed during a yield: every open run ends there.
-  void NoteWindowClosed();
+  void NoteMessage(const QString& text) override;
+  void EnterYield() override { ++yieldLevel_; }
+  void LeaveYield() override { --yieldLevel_; }
+  void NoteWindowClosed() override;
 
  private:
   struct OpenRun;
@@ -46,7 +43,6 @@ class JournalRecorder : public RunRecorder {
 
   Form& form_;
   Sink sink_;
-  std::size_t sampleBound_;
   int yieldLevel_ = 0;
   std::vector<std::unique_ptr<OpenRun>> open_;
 };

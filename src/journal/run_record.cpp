@@ -20,7 +20,8 @@ QString MessagesText(const RunRecord& record) {
   QStringList parts;
   for (const auto& [text, count] : record.messages) {
     QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
-    if (count > 1) shown += QStringLiteral(" × ") + QString::number(count);
+    // A text a run gives again is shown once; the row says how many times more it came.
+    if (count > 1) shown += QStringLiteral(" × ") + QString::number(count - 1);
     parts << shown;
   }
   return parts.join(QStringLiteral("; "));

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/run_recorder.h"
 #include "error_summary.h"
-#include "run_recorder.h"
 #include "sample_store.h"
 
 // The caption of the button.

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "run_recorder.h"
+#include "common/run_recorder.h"
 
 // The selections that decide a run of the button, as "name: choice; …", read from the window now.
 QString RunSelections(const Form& form, RunButton button);

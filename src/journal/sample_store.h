@@ -8,6 +8,21 @@
 // At most this many samples of one run are kept.
 inline constexpr std::size_t kMaxSamplesPerRun = std::size_t{1} << 20;
 
+// The bound of the stores made from now on: kMaxSamplesPerRun unless a ScopedSampleBound has
+// lowered it (tests and the random-action driver do, to see a long run thin its samples).
+std::size_t SampleBound();
+
+class ScopedSampleBound {
+ public:
+  explicit ScopedSampleBound(std::size_t bound);
+  ~ScopedSampleBound();
+  ScopedSampleBound(const ScopedSampleBound&) = delete;
+  ScopedSampleBound& operator=(const ScopedSampleBound&) = delete;
+
+ private:
+  std::size_t previous_;
+};
+
 // One step's values: T, S, V, F of a motion run or a sweep by time; the swept speed, кпд, t and
 // F of a sweep by speed.
 struct RunSample {
@@ -20,7 +35,7 @@ struct RunSample {
 // are always 1, 1 + stride, 1 + 2·stride, …
 class SampleStore {
  public:
-  explicit SampleStore(std::size_t bound = kMaxSamplesPerRun) : bound_(bound < 2 ? 2 : bound) {}
+  explicit SampleStore(std::size_t bound = SampleBound()) : bound_(bound < 2 ? 2 : bound) {}
 
   // Offers the next step's values.
   void Add(const std::array<double, 4>& values);

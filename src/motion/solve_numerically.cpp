@@ -1,5 +1,5 @@
+#include "common/run_recorder.h"
 #include "increment/mass_flow.h"
-#include "journal/run_recorder.h"
 #include "motion_click.h"
 #include "motion_clicks.h"
 #include "motion_selections.h"

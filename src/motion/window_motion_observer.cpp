@@ -1,7 +1,7 @@
 #include "window_motion_observer.h"
 
 #include "common/form.h"
-#include "journal/run_recorder.h"
+#include "common/run_recorder.h"
 #include "motion_selections.h"
 #include "plot_motion_sample.h"
 

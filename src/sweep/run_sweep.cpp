@@ -2,8 +2,8 @@
 
 #include "common/form.h"
 #include "common/messages.h"
+#include "common/run_recorder.h"
 #include "common/run_trapped.h"
-#include "journal/run_recorder.h"
 #include "read_sweep_inputs.h"
 #include "sweep_by_speed.h"
 #include "time_sweep.h"

@@ -5,8 +5,8 @@
 #include "common/form.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/run_recorder.h"
 #include "increment/run_increment_calculation.h"
-#include "journal/run_recorder.h"
 #include "mark_point.h"
 
 namespace {

@@ -1,31 +1,73 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "common/checked.h"
 
+// The most entries a sweep trace keeps: 2^24. An entry costs three doubles and a bit, so a full
+// trace takes about 403 MB (384 MiB); a sweep by time reaches it after 2^24 steps.
+inline constexpr std::int64_t kSweepTraceBound = std::int64_t{1} << 24;
+
+// The bound of the traces made from now on: kSweepTraceBound unless a ScopedSweepTraceBound
+// holds another.
+std::int64_t SweepTraceBound();
+
+// Sets the bound of the traces made while it lives, so that a test reaches it in a short run.
+class ScopedSweepTraceBound {
+ public:
+  explicit ScopedSweepTraceBound(std::int64_t bound);
+  ~ScopedSweepTraceBound();
+  ScopedSweepTraceBound(const ScopedSweepTraceBound&) = delete;
+  ScopedSweepTraceBound& operator=(const ScopedSweepTraceBound&) = delete;
+
+ private:
+  std::int64_t previous_;
+};
+
 // The speed, force and distance after each step of a sweep by time: entry i holds them after
 // step i, for i = 0 … N. The arrays grow as the steps fill them, so a long range takes memory only
 // for the steps actually made; an entry that no step filled reads as 0 and is not Filled.
+//
+// A trace keeps at most Bound() entries. A step that would go past it thins the trace: every
+// second entry held is dropped and from then on only every second step is kept, then every
+// fourth, and so on, so the entries kept are those whose index is a multiple of Stride() and
+// they still span the whole run. Below the bound every entry is kept.
 class SweepTrace {
  public:
   // A trace of the entries 0 … N, all 0. N below 0 throws ArithmeticFailure.
-  explicit SweepTrace(std::int32_t N);
+  explicit SweepTrace(std::int32_t N, std::int64_t bound = SweepTraceBound());
 
-  // Fills entry i; an index outside 0 … N throws ArithmeticFailure.
+  // Fills entry i unless it lies between the entries kept; an index outside 0 … N throws
+  // ArithmeticFailure.
   void Store(std::int64_t i, Real V, Real F, Real S);
 
   std::int32_t N() const { return N_; }
-  // The highest index filled so far plus one: every filled entry lies below it.
-  std::int64_t End() const { return static_cast<std::int64_t>(filled_.size()); }
-  bool Filled(std::int64_t i) const { return i >= 0 && i < End() && filled_[i]; }
-  double V(std::int64_t i) const { return Filled(i) ? V_[i] : 0.0; }
-  double F(std::int64_t i) const { return Filled(i) ? F_[i] : 0.0; }
-  double S(std::int64_t i) const { return Filled(i) ? S_[i] : 0.0; }
+  // One more than the highest index held: every filled entry lies below it.
+  std::int64_t End() const;
+  bool Filled(std::int64_t i) const;
+  double V(std::int64_t i) const { return Filled(i) ? V_[Slot(i)] : 0.0; }
+  double F(std::int64_t i) const { return Filled(i) ? F_[Slot(i)] : 0.0; }
+  double S(std::int64_t i) const { return Filled(i) ? S_[Slot(i)] : 0.0; }
+
+  std::int64_t Bound() const { return bound_; }
+  // The step between the indices that can be filled: 1, or a power of 2 once the bound was met.
+  std::int64_t Stride() const { return stride_; }
+  // How many entries are filled.
+  std::int64_t Kept() const { return kept_; }
+  // The memory the entries take, at most Bound() times three doubles and a bit.
+  std::size_t Bytes() const;
 
  private:
+  std::size_t Slot(std::int64_t i) const { return static_cast<std::size_t>(i / stride_); }
+  void Grow(std::size_t slots);
+  void Thin();
+
   std::int32_t N_;
+  std::int64_t bound_;
+  std::int64_t stride_ = 1;
+  std::int64_t kept_ = 0;
   std::vector<double> V_, F_, S_;
   std::vector<bool> filled_;
 };

@@ -1,6 +1,6 @@
 #include "common/form.h"
 #include "common/messages.h"
-#include "journal/run_recorder.h"
+#include "common/run_recorder.h"
 #include "rocket_at_time.h"
 #include "time_sweep.h"
 #include "time_sweep_plot.h"

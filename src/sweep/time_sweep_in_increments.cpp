@@ -1,6 +1,6 @@
 #include "common/form.h"
+#include "common/run_recorder.h"
 #include "increment/run_increment_calculation.h"
-#include "journal/run_recorder.h"
 #include "time_sweep.h"
 #include "time_sweep_plot.h"
 

@@ -14,7 +14,7 @@ void PlotAgainstDistance(Canvas& canvas, const SweepInputs& in, const SweepTrace
                          Real Ssum) {
   const Real MT = in.MT, MV = in.MV, MF = in.MF, Fmin = in.Fmin;
   const Real MSstretched = Ssum * MT / Tsum;
-  for (std::int64_t i = 0; i < trace.End(); ++i) {
+  for (std::int64_t i = 0; i < trace.End(); i += trace.Stride()) {
     if (!trace.Filled(i)) continue;
     const Real S = trace.S(i), V = trace.V(i), F = trace.F(i);
     if (Abs(V / MV) < kOffCanvasGuard)

@@ -80,7 +80,7 @@ void QtForm::SetChecked(Control check, bool checked) { window_.Check(check)->set
 
 Canvas& QtForm::Picture2() { return window_.Picture2()->Canvas(); }
 
-void QtForm::ShowMessage(const QString& text) {
+void QtForm::DisplayMessage(const QString& text) {
   // What arrived before the message is handled first: the modal box would drop the clicks meant
   // for the main window.
   HandleEvents();
@@ -88,7 +88,7 @@ void QtForm::ShowMessage(const QString& text) {
   ShowMessageBox(&window_, text);
 }
 
-int QtForm::Yield() {
+int QtForm::ProcessWindowEvents() {
   ++yields_;
   if (!lastEvents_ || now() - *lastEvents_ >= kEventInterval) {
     ++eventPasses_;
@@ -101,25 +101,21 @@ int QtForm::Yield() {
 
 void QtForm::HandleEvents() {
   if (windowClosed_) return;
+  // A click handled here is the user's, not the run's own code.
+  const HandlingEvents handling(*this);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   lastEvents_ = now();
 }
 
-void QtForm::BeginRun() {
-  if (runDepth_++ > 0) return;
-  SetRunButtonsEnabled(false);
-  lastEvents_.reset();  // the first step is shown, and what came with the click handled, at once
-}
-
-void QtForm::EndRun() {
-  if (runDepth_ > 1) {
-    --runDepth_;
+void QtForm::RunInProgressChanged(bool inProgress) {
+  if (inProgress) {
+    SetRunButtonsEnabled(false);
+    lastEvents_.reset();  // the first step is shown, and what came with the click handled, at once
     return;
   }
   // The clicks that arrived during the run's last millisecond still find the run buttons
   // disabled, as they were when they were made.
   HandleEvents();
-  runDepth_ = 0;
   SetRunButtonsEnabled(true);
 }
 

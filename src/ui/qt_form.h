@@ -39,11 +39,6 @@ class QtForm : public QObject, public Form {
   void SetChecked(Control check, bool checked) override;
   Canvas& Picture2() override;
   WindowValues& Values() override { return values_; }
-  void ShowMessage(const QString& text) override;
-  int Yield() override;
-  void BeginRun() override;
-  void EndRun() override;
-  bool RunInProgress() const override { return runDepth_ > 0; }
 
   // Shows every pending change now.
   void Flush();
@@ -61,6 +56,11 @@ class QtForm : public QObject, public Form {
   // sets it; by default only the main window counts.
   std::function<int()> countOpenWindows;
 
+ protected:
+  void DisplayMessage(const QString& text) override;
+  int ProcessWindowEvents() override;
+  void RunInProgressChanged(bool inProgress) override;
+
  private:
   void ScheduleFlush();
   void MarkPending(Control box);
@@ -76,7 +76,6 @@ class QtForm : public QObject, public Form {
   QElapsedTimer sinceFlush_;
   int frameMilliseconds_ = 16;
   WindowValues values_;
-  int runDepth_ = 0;
   bool windowClosed_ = false;
   long long yields_ = 0;
   long long eventPasses_ = 0;

@@ -5,10 +5,12 @@
 #include "common/memory_form.h"
 #include "common/numbers.h"
 #include "journal/journal.h"
-#include "journal/journaling_form.h"
+#include "journal/journal_recorder.h"
 
 // The handlers on a Form without a window, with the journal kept.
 struct JournalSession {
+  JournalSession() { memory_.SetJournal(&recorder_); }
+
   void Enter(Control box, double value) { memory_.SetText(box, FormatNumber(value)); }
   void Enter(Control box, int value) { Enter(box, static_cast<double>(value)); }
   void Enter(Control box, const char* text) { memory_.SetText(box, QString::fromUtf8(text)); }
@@ -24,7 +26,8 @@ struct JournalSession {
 
   MemoryForm memory_;
   Journal journal_;
-  JournalingForm form_{memory_, [this](RunRecord r) { journal_.Add(std::move(r)); }};
+  JournalRecorder recorder_{memory_, [this](RunRecord r) { journal_.Add(std::move(r)); }};
+  Form& form_ = memory_;
 };
 
 class JournalTest : public ::testing::Test, public JournalSession {};

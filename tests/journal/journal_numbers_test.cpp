@@ -87,11 +87,10 @@ TEST(SampleStore, LongRunKeepsEveryStrideThStepWithinTheBound) {
 }
 
 TEST_F(JournalTest, RunRowNamesItsStride) {
+  const ScopedSampleBound bounded(64);
   JournalSession small;
-  JournalingForm bounded(
-      small.memory_, [&](RunRecord r) { small.journal_.Add(std::move(r)); }, 64);
   small.Enter(Control::Text42, 100);  // 1000 steps
-  SolveAnalytically(bounded);
+  SolveAnalytically(small.form_);
   const RunRecord& r = small.Last();
   EXPECT_EQ(r.steps, 1000);
   EXPECT_EQ(r.samples.Stride(), 16);

@@ -139,6 +139,7 @@ TEST_P(JournalRows, OneRowPerClickAndTheRunUnchanged) {
   // The same click without the journal.
   JournalSession bare;
   MemoryForm& plain = bare.memory_;
+  plain.SetJournal(nullptr);
   c.prepare(bare, plain);
   try {
     c.handler(plain);
@@ -226,8 +227,16 @@ TEST_F(JournalTest, SweepBySpeedGivesTheLargestEfficiencyAndCountsRepeatedMessag
   ASSERT_FALSE(fuelLess.messages.empty()) << MessagesText(fuelLess).toStdString();
   const long long repeated = fuelLess.messages.back().second;
   EXPECT_GT(repeated, 1);
-  EXPECT_TRUE(MessagesText(fuelLess).contains(Utf8(" × ") + QString::number(repeated)))
+  EXPECT_TRUE(MessagesText(fuelLess).contains(Utf8(" × ") + QString::number(repeated - 1)))
       << MessagesText(fuelLess).toStdString();
+}
+
+TEST_F(JournalTest, RowCountsTheRepeatsOfAMessageShownOnce) {
+  // No power and the start-up selections: every one of the sweep's 20000 increments fails.
+  Enter(Control::Text11, 0);
+  RunSweep(form_);
+  EXPECT_EQ(memory_.Messages(), std::vector<QString>{messages::SolutionError()});
+  EXPECT_EQ(MessagesText(Last()), messages::SolutionError() + Utf8(" × 19999"));
 }
 
 TEST_F(JournalTest, ClickDuringARunGetsItsOwnRow) {

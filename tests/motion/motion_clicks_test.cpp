@@ -281,7 +281,9 @@ TEST_F(MotionClickTest, IncrementBurnOutTestEndsANegativeMassOnlyForTheFuelRocke
 class ClosingForm : public MemoryForm {
  public:
   explicit ClosingForm(long long lastOpenYield) : lastOpen_(lastOpenYield) {}
-  int Yield() override { return MemoryForm::Yield() < 1 || YieldCount() >= lastOpen_ ? 0 : 1; }
+  int ProcessWindowEvents() override {
+    return MemoryForm::ProcessWindowEvents() < 1 || YieldCount() >= lastOpen_ ? 0 : 1;
+  }
 
  private:
   long long lastOpen_;

@@ -1,5 +1,7 @@
 #include "careless_student.h"
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,10 +11,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <fstream>
 
 #include "common/control_table.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "journal/sample_store.h"
+#include "sweep/sweep_trace.h"
+#include "ui/canvas_image.h"
+#include "ui/canvas_record.h"
+#include "ui/picture_box.h"
 
 namespace {
 
@@ -20,6 +28,40 @@ namespace {
 // may take to end.
 constexpr qint64 kPatienceMilliseconds = 40;
 constexpr qint64 kStopLimitMilliseconds = 5000;
+
+// The trace's bound while the student works, and how long a long sweep goes on: four times the
+// steps that fill it, or a few seconds on a slow machine.
+constexpr std::int64_t kLoweredTraceBound = std::int64_t{1} << 14;
+constexpr long long kLongRunSteps = 8 * kLoweredTraceBound;
+constexpr qint64 kLongRunMilliseconds = 8000;
+// What a full trace takes (three doubles an entry), and what the rest of a run may add to the
+// memory in use on top of it: the boxes' texts, the allocator's slack. The memory is counted from
+// the step kWarmUpSteps on, once the window has painted (its first painting takes a few MB).
+constexpr long long kWarmUpSteps = 1000;
+constexpr long long kTraceBytes = kLoweredTraceBound * 3 * 8;
+constexpr long long kOtherRunBytes = 1 << 20;
+// The journal's samples of a run and the canvas's record of drawing are bounded too; lowered here
+// alike, they fit in the same figure.
+constexpr std::size_t kLoweredSampleBound = std::size_t{1} << 12;
+constexpr std::size_t kLoweredRecordLimit = std::size_t{1} << 14;
+constexpr long long kBoundedBytes = kTraceBytes + kLoweredSampleBound * sizeof(RunSample) +
+                                    kLoweredRecordLimit * sizeof(CanvasOperation);
+
+// Whether the resident memory tells what the program holds: AddressSanitizer keeps freed blocks in
+// quarantine, so a run's memory grows there whatever the program frees.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryCounts = false;
+#else
+constexpr bool kMemoryCounts = true;
+#endif
+
+// The memory the process has in use (resident), in bytes.
+long long ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
 
 const char* const kOddTexts[] = {
     "",
@@ -103,6 +145,8 @@ CarelessStudent::CarelessStudent(unsigned seed, long long actions)
 }
 
 QStringList CarelessStudent::Run() {
+  ScopedSweepTraceBound lowered(kLoweredTraceBound);
+  ScopedSampleBound fewerSamples(kLoweredSampleBound);
   OpenWindow();
   topLevel_.start();
   duringRun_.start();
@@ -129,6 +173,7 @@ void CarelessStudent::OpenWindow() {
   // Now and then the student sits at a machine with the point as decimal separator.
   QLocale::setDefault(Chance(0.7) ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c());
   main_ = std::make_unique<MainWindow>();
+  main_->Window().Picture2()->Canvas().Record().SetLimit(kLoweredRecordLimit);
   main_->Show();
   ++windowsOpened_;
 }
@@ -204,23 +249,23 @@ void CarelessStudent::ActAtTopLevel() {
   if (!main_) OpenWindow();
   --actionsLeft_;
 
-  const int action = Pick(100);
-  if (action < 35) {
+  const int action = longSweeps_ == 0 ? 0 : Pick(1000);  // at least one long sweep
+  if (action < 4) {
+    StartLongSweep();
+  } else if (action < 24) {
+    StartPowerlessRun();
+  } else if (action < 350) {
     TypeSomething();
-  } else if (action < 55) {
+  } else if (action < 550) {
     ToggleSomething();
-  } else if (action < 95) {
+  } else if (action < 950) {
     const Control button = AnyButton();
-    const bool run = IsRunButton(button) && main_->Window().Button(button)->isEnabled();
-    if (run) {
-      ++runsStarted_;
-      runClock_.start();
-      stopPressed_ = false;
-      closedDuringRun_ = false;
+    if (IsRunButton(button) && main_->Window().Button(button)->isEnabled()) {
+      StartRun(button);
+    } else {
+      ClickButton(button);
     }
-    ClickButton(button);
-    if (RunInProgress()) Problem(QStringLiteral("a run outlived its click"));
-  } else if (action < 97) {
+  } else if (action < 970) {
     Log(QStringLiteral("close About"));
     if (main_->About()) main_->About()->close();
   } else {
@@ -232,6 +277,60 @@ void CarelessStudent::ActAtTopLevel() {
     // The window is closed (by "Выход" or its frame): a fresh one for the next action.
     main_.reset();
     QApplication::processEvents();
+  }
+}
+
+void CarelessStudent::StartRun(Control button) {
+  ++runsStarted_;
+  runClock_.start();
+  stopPressed_ = false;
+  closedDuringRun_ = false;
+  runBoxes_.clear();
+  runStartYield_ = main_->Binding().YieldCount();
+  runStartBytes_ = -1;
+  ClickButton(button);
+  longRun_ = false;
+  if (RunInProgress()) Problem(QStringLiteral("a run outlived its click"));
+}
+
+// The increment calculation fails at every step of the run.
+void CarelessStudent::StartPowerlessRun() {
+  const QString power = Chance(0.5) ? QStringLiteral("0") : QStringLiteral("-0");
+  Log(QStringLiteral("type \"%1\" into Text11").arg(power));
+  main_->Window().TextBox(Control::Text11)->setText(power);
+  StartRun(Chance(0.5) ? Control::Command9 : Control::Command18);
+}
+
+// The fuel-less rocket swept over time in steps of 0,0001 s to 200000 s: 2·10⁹ steps, which the
+// student lets run far past the trace's bound.
+void CarelessStudent::StartLongSweep() {
+  Log(QStringLiteral("set up a long sweep by time"));
+  Form1& window = main_->Window();
+  for (Control option :
+       {Control::Option2, Control::Option11, Control::Option17, Control::Option19}) {
+    window.Option(option)->click();
+  }
+  window.Check(Control::Check1)->setChecked(Chance(0.5));
+  const std::pair<Control, QString> boxes[] = {
+      {Control::Text1, QStringLiteral("1000")},    {Control::Text11, QStringLiteral("100")},
+      {Control::Text2, QStringLiteral("2000")},    {Control::Text41, QStringLiteral("0")},
+      {Control::Text42, QStringLiteral("200000")}, {Control::Text35, FormatNumber(0.0001)}};
+  for (const auto& [box, text] : boxes) window.TextBox(box)->setText(text);
+  longRun_ = true;
+  ++longSweeps_;
+  StartRun(Control::Command9);
+}
+
+void CarelessStudent::CheckMemory() {
+  if (!kMemoryCounts) return;
+  if (main_->Binding().YieldCount() - runStartYield_ < kWarmUpSteps) return;
+  if (runStartBytes_ < 0) runStartBytes_ = ResidentBytes();
+  const long long grown = ResidentBytes() - runStartBytes_;
+  if (grown > kBoundedBytes + kOtherRunBytes) {
+    Problem(QStringLiteral("a run's memory grew by %1 bytes after %2 steps")
+                .arg(grown)
+                .arg(main_->Binding().YieldCount() - runStartYield_));
+    runStartBytes_ += grown;  // one account per run is enough
   }
 }
 
@@ -248,14 +347,20 @@ void CarelessStudent::ActDuringRun() {
     }
     return;
   }
+  CheckMemory();
   const qint64 elapsed = runClock_.elapsed();
+  if (longRun_ && !stopPressed_) {
+    const long long steps = main_->Binding().YieldCount() - runStartYield_;
+    if (steps < kLongRunSteps && elapsed < kLongRunMilliseconds) return;  // the student waits
+    Log(QStringLiteral("after %1 steps of the long sweep, %2 ms").arg(steps).arg(elapsed));
+  }
   if (stopPressed_ && elapsed > kStopLimitMilliseconds) {
     Problem(QStringLiteral("a run did not end after \"Остановить\""));
     NoteClosing();
     main_->Window().close();
     return;
   }
-  if (elapsed > kPatienceMilliseconds && !stopPressed_) {
+  if ((longRun_ || elapsed > kPatienceMilliseconds) && !stopPressed_) {
     stopPressed_ = true;
     runClock_.restart();
     ClickButton(Control::Command2);
@@ -271,7 +376,9 @@ void CarelessStudent::ActDuringRun() {
   } else if (action < 96) {
     const Control button = AnyButton();
     if (button == Control::Command4) NoteClosing();
+    clickingDuringRun_ = true;
     ClickButton(button);  // the run buttons are disabled: nothing may start inside a run
+    clickingDuringRun_ = false;
   } else {
     Log(QStringLiteral("close the main window during a run"));
     NoteClosing();
@@ -304,6 +411,12 @@ void CarelessStudent::AnswerMessage() {
   }
   if (!KnownMessages().contains(box->text())) {
     Problem(QStringLiteral("an unknown message \"%1\"").arg(box->text()));
+  }
+  if (RunInProgress() && !clickingDuringRun_) {
+    if (runBoxes_.count(box->text()) == 1) {  // told once a run
+      Problem(QStringLiteral("a run showed \"%1\" again").arg(box->text()));
+    }
+    runBoxes_ << box->text();
   }
   if (box->buttons().size() != 1 || !box->button(QMessageBox::Ok)) {
     Problem(QStringLiteral("a message without its single OK button"));

@@ -17,7 +17,11 @@
 // one. It answers every message box and notes whatever goes wrong:
 //   a message whose text or title the program does not define;
 //   a run still going on after its click returned, or after its window was closed;
-//   a run that does not end within a few seconds of being stopped.
+//   a run that does not end within a few seconds of being stopped;
+//   a run that shows a box of the same text twice (a click made inside the run aside);
+//   a run whose memory grows past the figure of the sweep trace's bound, which the student lowers.
+// Among the random actions are a power of 0 with the sweep or "в приращениях", and a long sweep
+// by time that goes on far past the trace's bound.
 class CarelessStudent : public QObject {
  public:
   CarelessStudent(unsigned seed, long long actions);
@@ -38,6 +42,10 @@ class CarelessStudent : public QObject {
   void AnswerMessage();
 
   void OpenWindow();
+  void StartRun(Control button);
+  void StartPowerlessRun();
+  void StartLongSweep();
+  void CheckMemory();
   void TypeSomething();
   void ToggleSomething();
   void ClickButton(Control button);
@@ -62,6 +70,12 @@ class CarelessStudent : public QObject {
   bool closedDuringRun_ = false;
   long long closedAtYield_ = 0;  // the yield in which the window was closed
   bool stopPressed_ = false;
+  bool longRun_ = false;            // the run to go on past the trace's bound
+  long long longSweeps_ = 0;        // how many the student has made
+  long long runStartYield_ = 0;     // the yield count when the run started
+  long long runStartBytes_ = 0;     // the memory in use then
+  bool clickingDuringRun_ = false;  // a box now is the student's click's, not the run's
+  QStringList runBoxes_;            // the texts of the boxes the current run showed
   QStringList problems_;
   QStringList journal_;  // the last actions, newest last
   long long runsStarted_ = 0;

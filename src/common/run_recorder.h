@@ -38,6 +38,14 @@ class RunRecorder {
   virtual void Finished() = 0;
   // windowClosed: the run ends because the main window was closed during a yield.
   virtual void End(bool windowClosed) = 0;
+
+  // What the Form tells the journal on its own: a message given (shown, or counted as a repeat),
+  // the window's events being handled (a click now starts a run of its own), the main window
+  // closed during that (every open run ends there).
+  virtual void NoteMessage(const QString& text) = 0;
+  virtual void EnterYield() = 0;
+  virtual void LeaveYield() = 0;
+  virtual void NoteWindowClosed() = 0;
 };
 
 // The hooks of the runs: one line each, nothing when no journal is kept.

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
+#include <new>
 
+#include "click_trap.h"
 #include "increment/run_increment_calculation.h"
 #include "journal/samples_csv.h"
 #include "motion/motion_clicks.h"
@@ -18,7 +20,7 @@ MainWindow::MainWindow()
   form_.SetJournal(&recorder_);
   const auto onClick = [this](Control button, void (*handler)(Form&)) {
     QObject::connect(window_.Button(button), &QPushButton::clicked, &window_,
-                     [this, handler] { handler(form_); });
+                     [this, handler] { RunClick(form_, handler); });
   };
   onClick(Control::Command1, RunIncrementCalculation);
   onClick(Control::Command9, RunSweep);

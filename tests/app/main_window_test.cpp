@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/click_trap.h"
+#include "common/memory_form.h"
+#include "common/messages.h"
+#include "increment/run_increment_calculation.h"
 #include "window_fixture.h"
 
 namespace {
@@ -116,3 +120,17 @@ TEST_F(MainWindowTest, StopSetsTheFlagAndClearRedrawsTheGrid) {
 }
 
 }  // namespace
+
+// A click whose handler cannot get memory ends with "Ошибка решения" and lets nothing escape
+// into the event loop: here "Выполнить расчет", which runs outside any plotting run's trap.
+TEST(ClickTrap, MemoryThatCannotBeHadEndsTheClickWithASolutionError) {
+  class StarvedForm : public MemoryForm {
+   public:
+    void SetNumber(Control box, double value) override {
+      if (box == Control::Text8) throw std::bad_alloc();
+      MemoryForm::SetNumber(box, value);
+    }
+  } form;
+  EXPECT_NO_THROW(RunClick(form, RunIncrementCalculation));
+  EXPECT_EQ(form.Messages(), std::vector<QString>{messages::SolutionError()});
+}

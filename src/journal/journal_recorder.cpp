@@ -1,10 +1,9 @@
 #include "journal_recorder.h"
 
-#include <QLocale>
-
 #include "common/failures.h"
 #include "motion/motion_problem.h"
 #include "run_selections.h"
+#include "short_number.h"
 #include "sweep/sweep_inputs.h"
 
 struct JournalRecorder::OpenRun {
@@ -130,9 +129,8 @@ void JournalRecorder::Step(const std::array<double, 4>& values, bool time) {
     r.errors.Add(values[1], values[2], exact.S, exact.V);
   } catch (const ArithmeticFailure&) {
     r.reference = ReferenceState::Unavailable;
-    r.referenceNote = QStringLiteral("нет точного решения при T = ") +
-                      QLocale().toString(T, 'g', 6) + QStringLiteral(": ") +
-                      run->reference.WhyNot(T);
+    r.referenceNote = QStringLiteral("нет точного решения при T = ") + ShortNumber(T) +
+                      QStringLiteral(": ") + run->reference.WhyNot(T);
   }
 }
 

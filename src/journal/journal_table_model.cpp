@@ -1,11 +1,12 @@
 #include "journal_table_model.h"
 
-#include <QLocale>
 #include <QStringList>
+
+#include "short_number.h"
 
 namespace {
 
-QString Number(double value) { return QLocale().toString(value, 'g', 6); }
+QString Number(double value) { return ShortNumber(value); }
 QString Number(const std::optional<double>& value) { return value ? Number(*value) : QString(); }
 
 QString FinalValuesText(const RunRecord& r) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "journal/samples_csv.h"
+#include "journal/short_number.h"
 #include "journal_fixture.h"
 #include "motion/analytic_solution.h"
 #include "motion/closed_form_reference.h"
@@ -212,3 +213,14 @@ TEST(MotionClosedForm, SameDoublesAsTheAnalyticRun) {
 }
 
 }  // namespace
+
+TEST(ShortNumber, SixDigitsInTheUsersLocaleWithoutGroupSeparators) {
+  struct Case {
+    double value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {2000, "2000"}, {1234567, "1,23457E+06"}, {0.5, "0,5"}, {-0.000123456789, "-0,000123457"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ShortNumber(c.value), QString::fromUtf8(c.shown)) << c.value;
+}

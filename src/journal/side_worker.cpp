@@ -78,6 +78,9 @@ void SideWorker::Run() {
     busy_ = true;
     lock.unlock();
     WorkOut(*chunk);
+    // The last steps of a run are worked out on the run's thread: their samples find their
+    // memory ready.
+    chunk->side->samples.MakeRoom(2 * kChunkSteps);
     lock.lock();
     busy_ = false;
     free_.push_back(std::move(chunk));

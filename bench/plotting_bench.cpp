@@ -4,7 +4,9 @@
 // platform, started by a click on its button. The locale is taken from the environment, as the
 // program takes it; without VELMOR_BENCH_LOCALE the bench runs itself once under ru_RU.UTF-8 and
 // once under C.UTF-8. With --hashes it prints, instead of times, hashes of the final box texts and
-// canvas images of every row, headless and in the window, to compare two builds.
+// canvas images of every row, headless and in the window, to compare two builds. With --pairs N
+// it times only the window run with and without the journal, N interleaved pairs per row, and
+// prints the best and the median of each and their ratios.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,11 +19,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "common/control_table.h"
@@ -246,6 +250,34 @@ int TimeRows(const QString& only) {
   return 0;
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The window run with and without the journal, alternately, so that both see the same load of a
+// shared machine.
+int TimeJournalPairs(const QString& only, int pairs) {
+  const char* locale = std::getenv("VELMOR_BENCH_LOCALE");
+  std::printf("locale %s, %d pairs\n", locale, pairs);
+  std::printf("%-36s %9s %9s %9s %9s %6s %6s\n", "run", "best j", "best nj", "med j", "med nj",
+              "best", "med");
+  std::printf("%-36s %9s %9s %9s %9s %6s %6s\n", "", "ms", "ms", "ms", "ms", "j/nj", "j/nj");
+  for (const PlottingRun& run : PlottingRuns()) {
+    if (!QString::fromUtf8(run.name).contains(only)) continue;
+    std::vector<double> on, off;
+    for (int i = 0; i < pairs; ++i) {
+      on.push_back(RunInWindow(run).timing.milliseconds);
+      off.push_back(RunInWindow(run, Journal::Off).timing.milliseconds);
+    }
+    const double bestOn = *std::min_element(on.begin(), on.end());
+    const double bestOff = *std::min_element(off.begin(), off.end());
+    std::printf("%-36s %9.3f %9.3f %9.3f %9.3f %6.2f %6.2f\n", run.name, bestOn, bestOff,
+                Median(on), Median(off), Ratio(bestOn, bestOff), Ratio(Median(on), Median(off)));
+  }
+  return 0;
+}
+
 int PrintHashes(const QString& only) {
   const char* locale = std::getenv("VELMOR_BENCH_LOCALE");
   const Form1 shape;
@@ -293,9 +325,12 @@ int main(int argc, char** argv) {
 
   // An argument keeps only the runs whose name contains it.
   const bool hashes = argc > 1 && std::strcmp(argv[1], "--hashes") == 0;
-  const int first = hashes ? 2 : 1;
+  const bool pairs = argc > 2 && std::strcmp(argv[1], "--pairs") == 0;
+  const int first = hashes ? 2 : pairs ? 3 : 1;
   const QString only = argc > first ? QString::fromLocal8Bit(argv[first]) : QString();
-  const int result = hashes ? PrintHashes(only) : TimeRows(only);
+  const int result = hashes  ? PrintHashes(only)
+                     : pairs ? TimeJournalPairs(only, std::max(1, std::atoi(argv[2])))
+                             : TimeRows(only);
   for (const auto& message : messages.Messages()) {
     std::printf("message shown: %s\n", qPrintable(message.text));
   }

@@ -11,7 +11,7 @@ struct JournalRecorder::OpenRun {
   int depth = 1;
   int yieldLevel = 0;
   QElapsedTimer timer;
-  ClosedFormReference reference;
+  RunSide side;                   // worked out by the worker; complete once settled
   std::optional<QString> ending;  // the message that ended the run
   bool finished = false;
   bool windowClosed = false;
@@ -69,7 +69,7 @@ void JournalRecorder::Begin(RunButton button) {
   run->record.started = QDateTime::currentDateTime();
   run->record.button = button;
   run->record.selections = RunSelections(form_, button);
-  run->record.samples = SampleStore();
+  run->side.samples = SampleStore();
   open_.push_back(std::move(run));
 }
 
@@ -81,12 +81,14 @@ void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double ste
   r.problemKey = MotionKey(r.selections, problem);
   r.sampleColumns = TimeColumns();
   // "аналитически" is the closed form itself.
+  if (r.button != RunButton::Numerical && r.button != RunButton::Increments) return;
+  SettleSide(*run);
   if (r.button == RunButton::Numerical) {
-    run->reference = MotionClosedForm(problem, problem.equation, problem.spring);
-  } else if (r.button == RunButton::Increments) {
-    run->reference = MotionClosedForm(problem, EquationKind::ForcedMass, problem.spring);
+    run->side.reference = MotionClosedForm(problem, problem.equation, problem.spring);
+  } else {
+    run->side.reference = MotionClosedForm(problem, EquationKind::ForcedMass, problem.spring);
   }
-  if (run->reference) r.reference = ReferenceState::Compared;
+  if (run->side.reference) r.reference = ReferenceState::Compared;
 }
 
 void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
@@ -106,8 +108,9 @@ void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
       form_.IsSelected(Control::Option19) && form_.IsSelected(Control::Option11) &&
       form_.IsSelected(Control::Option1) && !form_.IsChecked(Control::Check2);
   if (!fuelRocketInIncrements) return;
+  SettleSide(*run);
   try {
-    run->reference = FuelRocketClosedForm(in, kStoredE);
+    run->side.reference = FuelRocketClosedForm(in, kStoredE);
     r.reference = ReferenceState::Compared;
   } catch (const ArithmeticFailure&) {
     r.reference = ReferenceState::Unavailable;
@@ -121,17 +124,18 @@ void JournalRecorder::Step(const std::array<double, 4>& values, bool time) {
   RunRecord& r = run->record;
   ++r.steps;
   run->last = values;
-  r.samples.Add(values);
-  if (!time || r.reference != ReferenceState::Compared) return;
-  const double T = values[0];
-  try {
-    const ExactState exact = run->reference.At(T);
-    r.errors.Add(values[1], values[2], exact.S, exact.V);
-  } catch (const ArithmeticFailure&) {
-    r.reference = ReferenceState::Unavailable;
-    r.referenceNote = QStringLiteral("нет точного решения при T = ") + ShortNumber(T) +
-                      QStringLiteral(": ") + run->reference.WhyNot(T);
-  }
+  worker_.Add(run->side, time && r.reference == ReferenceState::Compared, values);
+}
+
+void JournalRecorder::SettleSide(OpenRun& run) {
+  worker_.Settle(run.side);
+  if (!run.side.failedAt) return;
+  const double T = *run.side.failedAt;
+  run.side.failedAt.reset();
+  RunRecord& r = run.record;
+  r.reference = ReferenceState::Unavailable;
+  r.referenceNote = QStringLiteral("нет точного решения при T = ") + ShortNumber(T) +
+                    QStringLiteral(": ") + run.side.reference.WhyNot(T);
 }
 
 void JournalRecorder::TimeStep(double T, double S, double V, double F) { Step({T, S, V, F}, true); }
@@ -175,7 +179,10 @@ void JournalRecorder::End(bool windowClosed) {
 }
 
 RunRecord JournalRecorder::Close(OpenRun& run, bool windowClosed) {
+  SettleSide(run);
   RunRecord r = std::move(run.record);
+  r.samples = std::move(run.side.samples);
+  r.errors = run.side.errors;
   r.wallSeconds = run.timer.nsecsElapsed() / 1e9;
 
   const WindowValues& values = form_.Values();

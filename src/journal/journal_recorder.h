@@ -8,12 +8,14 @@
 
 #include "motion/closed_form_reference.h"
 #include "run_record.h"
+#include "side_worker.h"
 
 // Builds the journal's rows from what the runs report and hands each finished row to the sink.
 // Beside each step of a run that has a closed-form counterpart it evaluates the closed form at the
-// same time; a failure there only marks the row. A click handled inside a run's yield (the
-// increment calculation while a sweep runs) gets a row of its own; a run started by another run
-// joins its row.
+// same time; a failure there only marks the row. The samples and the comparison are worked out on
+// a thread of their own beside the run, and each row waits for them before it is closed. A click
+// handled inside a run's yield (the increment calculation while a sweep runs) gets a row of its
+// own; a run started by another run joins its row.
 class JournalRecorder : public RunRecorder {
  public:
   using Sink = std::function<void(RunRecord)>;
@@ -39,10 +41,14 @@ class JournalRecorder : public RunRecorder {
   struct OpenRun;
   OpenRun* Top();
   void Step(const std::array<double, 4>& values, bool time);
+  // Waits until the run's side has taken every step so far, and marks the row where the closed
+  // form failed.
+  void SettleSide(OpenRun& run);
   RunRecord Close(OpenRun& run, bool windowClosed);
 
   Form& form_;
   Sink sink_;
   int yieldLevel_ = 0;
   std::vector<std::unique_ptr<OpenRun>> open_;
+  SideWorker worker_;  // after open_: stopped before the sides it works on go
 };

@@ -1,5 +1,7 @@
 #include "sample_store.h"
 
+#include <algorithm>
+
 namespace {
 
 std::size_t currentBound = kMaxSamplesPerRun;
@@ -38,4 +40,19 @@ void SampleStore::Add(const std::array<double, 4>& values) {
 void SampleStore::Release() {
   samples_.clear();
   samples_.shrink_to_fit();
+  readied_ = 0;
+}
+
+void SampleStore::MakeRoom(std::size_t more) {
+  const std::size_t size = samples_.size();
+  const std::size_t wanted = std::min(size + more, bound_);
+  if (wanted <= std::max(size, readied_)) return;
+  if (samples_.capacity() < wanted) {
+    samples_.reserve(std::min(std::max(wanted, 2 * samples_.capacity()), bound_));
+    readied_ = size;  // a new buffer
+  }
+  // Writing the samples past the end and dropping them again leaves the capacity and its pages.
+  samples_.resize(wanted);
+  samples_.resize(size);
+  readied_ = wanted;
 }

@@ -46,6 +46,9 @@ class SampleStore {
   std::size_t Bound() const { return bound_; }
   // Gives the memory back; the step count and the stride stay.
   void Release();
+  // Readies the memory for the next `more` samples kept (within the bound), writing its pages
+  // now, so that keeping them later faults in no fresh page and moves no sample.
+  void MakeRoom(std::size_t more);
 
  private:
   std::size_t bound_;
@@ -53,4 +56,5 @@ class SampleStore {
   std::int64_t stride_ = 1;
   std::int64_t offered_ = 0;
   std::int64_t untilKept_ = 1;  // steps to the next one kept, this one included
+  std::size_t readied_ = 0;     // samples_'s memory is written up to this many samples
 };

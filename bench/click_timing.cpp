@@ -2,6 +2,10 @@
 // events: selects "Vgo", clicks "Построить график от" and measures the time from the click to
 // the moment the run buttons are enabled again, then quits. Repeats the run as often as the
 // first argument says (default 5) and prints each time in milliseconds.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -9,9 +13,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 #include "app/main_window.h"
 #include "ui/application_look.h"

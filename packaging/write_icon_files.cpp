@@ -2,10 +2,11 @@
 // usual sizes, all drawn from the design of the window's icon.
 //   write_icon_files <folder> <icon name>
 // makes <folder>/scalable/apps/<name>.svg and <folder>/<n>x<n>/apps/<name>.png.
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 
 #include "ui/program_icon.h"
 

@@ -1,9 +1,10 @@
 #include "command_line.h"
 
+#include <cstring>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <cstring>
 
 void DescribeProgram() {
   QCoreApplication::setApplicationName(QStringLiteral("velmor1"));

@@ -1,9 +1,10 @@
 #include "main_window.h"
 
+#include <new>
+
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
-#include <new>
 
 #include "click_trap.h"
 #include "increment/run_increment_calculation.h"

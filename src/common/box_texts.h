@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <array>
+
+#include <QString>
 
 #include "controls.h"
 

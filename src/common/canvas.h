@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
+
+#include <QString>
 
 // The plot canvas as the plotting code sees it. Coordinates are canvas units: x from 0 at the left
 // edge to 25 at the right, y from 0 at the bottom edge to 10.5 at the top. One unit is what the

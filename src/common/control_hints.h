@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <span>
+
+#include <QString>
 
 // The hints shown when the pointer rests on a control: what the quantity is, its unit, and for a
 // result what it is computed from. Keyed by the control's name on its window.

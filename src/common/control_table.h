@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QRect>
-#include <QString>
 #include <optional>
 #include <vector>
+
+#include <QRect>
+#include <QString>
 
 #include "controls.h"
 

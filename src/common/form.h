@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <new>
 #include <utility>
 #include <vector>
+
+#include <QString>
 
 #include "canvas.h"
 #include "checked.h"

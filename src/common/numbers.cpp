@@ -1,7 +1,8 @@
 #include "numbers.h"
 
-#include <QLocale>
 #include <cmath>
+
+#include <QLocale>
 
 #include "failures.h"
 #include "plain_numbers.h"

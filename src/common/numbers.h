@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+
+#include <QString>
 
 // Numbers as the user types and reads them, in the locale of QLocale() (the system's, or the
 // default a test has set).

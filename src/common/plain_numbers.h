@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QLocale>
 #include <QString>
 #include <QStringView>
-#include <optional>
 
 // A quick way to the texts QLocale makes of doubles with toString(value, 'g', 15), and back, for
 // locales that write numbers with ASCII digits and one character each for the decimal separator,

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <new>
 #include <utility>
+
+#include <QString>
 
 #include "common/failures.h"
 #include "common/form.h"

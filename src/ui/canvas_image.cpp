@@ -1,8 +1,9 @@
 #include "canvas_image.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include <QPainter>
 
 namespace {
 

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <functional>
-#include <initializer_list>
-#include <optional>
-#include <utility>
 
 #include "canvas_geometry.h"
 #include "canvas_record.h"

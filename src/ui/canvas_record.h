@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <QString>
 
 #include "common/canvas.h"
 

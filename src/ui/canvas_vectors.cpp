@@ -1,9 +1,10 @@
 #include "canvas_vectors.h"
 
-#include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+
+#include <QPainter>
+#include <QPolygonF>
 
 #include "canvas_image.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <functional>
 #include <optional>
+
+#include <QByteArray>
+#include <QString>
 
 class QWidget;
 

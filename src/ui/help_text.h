@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <span>
+
+#include <QString>
 
 // What stands after a paragraph of the help text.
 enum class HelpBreak {

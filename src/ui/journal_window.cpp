@@ -1,5 +1,7 @@
 #include "journal_window.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,7 +12,6 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 
 JournalWindow::JournalWindow(QAbstractItemModel* runs, QWidget* parent)
     : QWidget(parent, Qt::Window), runs_(runs) {

@@ -1,9 +1,10 @@
 #include "pen_footprint.h"
 
-#include <QImage>
-#include <QPainter>
 #include <cmath>
 #include <functional>
+
+#include <QImage>
+#include <QPainter>
 
 namespace {
 

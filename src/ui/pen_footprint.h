@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
 #include <optional>
 #include <vector>
+
+#include <QPoint>
+#include <QRect>
 
 // The device pixels that a QPainter with a one-pixel pen sets on an image of a whole-number pixel
 // ratio, measured once by drawing into a small scratch image. With them a marker is written

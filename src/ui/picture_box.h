@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 #include "canvas_image.h"
 #include "canvas_menu.h"

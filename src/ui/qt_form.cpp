@@ -1,5 +1,8 @@
 #include "qt_form.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -8,8 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
 
 #include "common/control_table.h"
 #include "form1.h"

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QObject>
-#include <QTimer>
 #include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
 
 #include "common/box_texts.h"
 #include "common/form.h"

@@ -1,8 +1,9 @@
 #include "ui/help_text.h"
 
+#include <span>
+
 #include <QRegularExpression>
 #include <QSet>
-#include <span>
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,6 @@
 // Here QLocale is the reference: for every double of a large set, in the comma and the point
 // locale and in the system locale, the text must be QLocale's character for character and the
 // double read back must be QLocale's bit for bit; so must be what is read from typed texts.
-#include <QCoreApplication>
-#include <QLocale>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -20,6 +16,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 // Starts the program under Xvfb and uses it as a person would, with real X mouse clicks:
 // "Построить график от", "Очистить  рисунок", "аналитически", "About", then "Выход".
+#include <algorithm>
+#include <vector>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,8 +11,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-#include <algorithm>
-#include <vector>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
+#include <map>
+#include <utility>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <map>
-#include <utility>
-#include <vector>
 
 #include "common/messages.h"
 #include "window_fixture.h"

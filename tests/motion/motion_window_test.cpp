@@ -1,9 +1,10 @@
 // The three solution buttons in the real window.
+#include <vector>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
-#include <vector>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // The messages of a run on a Form without a window: a text the run's own code repeats is shown
 // once and counted, and the run goes on and ends exactly as it would if every box were shown.
-#include <QCryptographicHash>
 #include <functional>
 #include <vector>
+
+#include <QCryptographicHash>
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
+#include <random>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
-#include <atomic>
-#include <memory>
-#include <random>
 
 #include "app/main_window.h"
 

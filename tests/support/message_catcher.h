@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <functional>
-#include <vector>
 
 // Answers the program's modal message boxes while it lives: each one is read (title, text,
 // buttons) and closed with its OK button, as a user would.

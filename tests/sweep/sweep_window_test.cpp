@@ -1,10 +1,11 @@
 // "Построить график от" and "в приращениях" in the real window.
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QTimer>
 #include <map>
 #include <utility>
 #include <vector>
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 

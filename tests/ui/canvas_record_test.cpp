@@ -1,10 +1,11 @@
 // The canvas keeps every drawing operation since it was last cleared, and drawing the record again
 // gives the picture the window shows.
+#include <utility>
+#include <vector>
+
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
+#include <set>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <set>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // Markers, grid and lines are written straight into the canvas image; a painter per shape, as the
 // canvas drew them before, is kept here as the reference they must match pixel for pixel.
-#include <QPainter>
 #include <optional>
 #include <random>
 #include <vector>
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // The picture out of the window: the canvas's context menu, the clipboard, and the PNG, SVG and PDF
 // files saved through the menu's action with the file dialog replaced.
+#include <map>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
-#include <map>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 #include "ui/qt_form.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // A run that fails at every step in the real window: one box, and once it is closed the user can
 // stop the run or close the window as in any run.
-#include <QTimer>
 #include <functional>
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <QElapsedTimer>
 
 #include "motion/closed_form_reference.h"
 #include "run_record.h"

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QDateTime>
-#include <QString>
-#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
 
 #include "common/run_recorder.h"
 #include "error_summary.h"

@@ -1,9 +1,10 @@
 // The journal's numbers: errors against the closed form, the observed order, the bound on the
 // samples, and the samples as CSV text.
+#include <cstdlib>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdlib>
 
 #include "journal/samples_csv.h"
 #include "journal/short_number.h"

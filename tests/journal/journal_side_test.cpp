@@ -1,9 +1,10 @@
 // The samples and the errors a row gets from the steps worked out beside the run are those of
 // setting every step against the closed form as it comes, however the run ends.
-#include <QLocale>
 #include <cctype>
 #include <optional>
 #include <string>
+
+#include <QLocale>
 
 #include "common/failures.h"
 #include "increment/mass_flow.h"

@@ -6,6 +6,7 @@
 #include "common/form.h"
 #include "common/numbers.h"
 #include "increment/compute_balance.h"
+#include "increment/increment_selections.h"
 #include "increment/mass_flow.h"
 #include "increment/solve_increment.h"
 #include "motion/analytic_solution.h"
@@ -27,16 +28,7 @@ double ThroughText(Real x) { return ThroughText(x.Value()); }
 // What the increment calculation takes from the options.
 IncrementInputs SelectedIncrement(const Form& form, const SweepInputs& in) {
   IncrementInputs inc;
-  inc.kind = form.IsSelected(Control::Option1) ? RocketKind::Fuel : RocketKind::FuelLess;
-  inc.solution =
-      form.IsSelected(Control::Option11) ? SolutionKind::Increments : SolutionKind::Analytic;
-  inc.given =
-      form.IsSelected(Control::Option16) ? GivenQuantity::SpeedsGiven : GivenQuantity::TimeGiven;
-  inc.approach = form.IsSelected(Control::Option3)   ? BalanceApproach::Impulse
-                 : form.IsSelected(Control::Option4) ? BalanceApproach::Force
-                 : form.IsSelected(Control::Option8) ? BalanceApproach::Power
-                                                     : BalanceApproach::Energy;
-  inc.withDrag = form.IsChecked(Control::Check2);
+  ReadIncrementSelections(form, inc);
   inc.k = in.k;
   inc.e = kStoredE;
   return inc;

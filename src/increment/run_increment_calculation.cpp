@@ -5,6 +5,7 @@
 #include "common/run_recorder.h"
 #include "common/run_trapped.h"
 #include "compute_balance.h"
+#include "increment_selections.h"
 #include "solve_increment.h"
 
 namespace {
@@ -23,16 +24,7 @@ IncrementInputs ReadInputs(Form& form) {
   in.k = values.k;
   in.e = values.e;
 
-  in.kind = form.IsSelected(Control::Option1) ? RocketKind::Fuel : RocketKind::FuelLess;
-  in.solution =
-      form.IsSelected(Control::Option11) ? SolutionKind::Increments : SolutionKind::Analytic;
-  in.given =
-      form.IsSelected(Control::Option16) ? GivenQuantity::SpeedsGiven : GivenQuantity::TimeGiven;
-  in.approach = form.IsSelected(Control::Option3)   ? BalanceApproach::Impulse
-                : form.IsSelected(Control::Option4) ? BalanceApproach::Force
-                : form.IsSelected(Control::Option8) ? BalanceApproach::Power
-                                                    : BalanceApproach::Energy;
-  in.withDrag = form.IsChecked(Control::Check2);
+  ReadIncrementSelections(form, in);
   return in;
 }
 

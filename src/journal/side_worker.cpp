@@ -89,11 +89,30 @@ std::unique_ptr<SideWorker::Chunk> SideWorker::TakeFreeChunk() {
 }
 
 void SideWorker::Settle(RunSide& side) {
+  if (filling_ && filling_->side == &side && filling_->compared && filling_->count > 0 &&
+      !threads_.empty()) {
+    // The last steps go to every worker in parts, so that the run waits for the least of them.
+    std::unique_ptr<Chunk> first = std::move(filling_);
+    const std::size_t count = first->count, parts = std::min(threads_.size(), count);
+    std::vector<std::unique_ptr<Chunk>> rest;
+    for (std::size_t i = 1; i < parts; ++i) {
+      const std::size_t from = i * count / parts, to = (i + 1) * count / parts;
+      std::unique_ptr<Chunk> part = TakeFreeChunk();
+      std::copy(&first->steps[from], &first->steps[to], &part->steps[0]);
+      part->side = &side;
+      part->compared = first->compared;
+      part->count = to - from;
+      rest.push_back(std::move(part));
+    }
+    first->count = count / parts;
+    HandOver(std::move(first));
+    for (std::unique_ptr<Chunk>& part : rest) HandOver(std::move(part));
+  }
   {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return order_.empty() && !taking_; });
   }
-  // Every chunk handed over is in its side: only the chunk being filled is left.
+  // Every chunk handed over is in its side: the chunk being filled is left, if not handed over.
   if (filling_ && filling_->side == &side) {
     Compare(*filling_);
     TakeIntoSide(*filling_);

@@ -144,7 +144,7 @@ void SideWorker::Run() {
       TakeIntoSide(*next);
       // The last steps of a run are worked out on the run's thread: their samples find their
       // memory ready.
-      next->side->samples.MakeRoom(2 * chunkSteps_);
+      next->side->samples.MakeRoom(chunkSteps_);
       lock.lock();
       free_.push_back(std::move(next));
       done_.notify_one();

@@ -10,6 +10,10 @@ std::size_t SideWorker::DefaultWorkers() {
 
 SideWorker::SideWorker(std::size_t chunkSteps, std::size_t workers)
     : chunkSteps_(std::max<std::size_t>(chunkSteps, 1)) {
+  // Every chunk is made and its memory written here, with the journal: the steps of a run are
+  // copied into pages already there.
+  for (std::size_t i = 0; i < kMaxChunks; ++i) free_.push_back(MakeChunk());
+  made_ = kMaxChunks;
   // Started here, with the journal, rather than with a run: a run pays for no thread's start.
   for (std::size_t i = 0; i < workers; ++i) {
     try {
@@ -31,7 +35,7 @@ SideWorker::~SideWorker() {
 
 std::unique_ptr<SideWorker::Chunk> SideWorker::MakeChunk() const {
   auto chunk = std::make_unique<Chunk>();
-  chunk->steps = std::make_unique_for_overwrite<std::array<double, 4>[]>(chunkSteps_);
+  chunk->steps = std::make_unique<std::array<double, 4>[]>(chunkSteps_);
   return chunk;
 }
 

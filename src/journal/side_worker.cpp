@@ -13,7 +13,6 @@ SideWorker::SideWorker(std::size_t chunkSteps, std::size_t workers)
   // Every chunk is made and its memory written here, with the journal: the steps of a run are
   // copied into pages already there.
   for (std::size_t i = 0; i < kMaxChunks; ++i) free_.push_back(MakeChunk());
-  made_ = kMaxChunks;
   // Started here, with the journal, rather than with a run: a run pays for no thread's start.
   for (std::size_t i = 0; i < workers; ++i) {
     try {
@@ -81,11 +80,6 @@ void SideWorker::HandOver(std::unique_ptr<Chunk> chunk) {
 
 std::unique_ptr<SideWorker::Chunk> SideWorker::TakeFreeChunk() {
   std::unique_lock lock(mutex_);
-  if (free_.empty() && made_ < kMaxChunks) {
-    ++made_;
-    lock.unlock();
-    return MakeChunk();
-  }
   done_.wait(lock, [this] { return !free_.empty(); });
   std::unique_ptr<Chunk> chunk = std::move(free_.back());
   free_.pop_back();

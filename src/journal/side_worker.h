@@ -18,9 +18,9 @@
 // steps against the closed form each on its own, up to the chunk's first failure. The chunks are
 // then taken into their sides strictly in the order they were handed over, by one worker at a
 // time: the samples in step order, the errors up to the first chunk with a failure. At most
-// kMaxChunks chunks exist: when all are in use the run waits for one, so the memory stays bounded.
-// A run's side is complete once Settle has returned for it. All calls come from one thread; the
-// workers touch nothing but the chunks and the sides in them.
+// kMaxChunks chunks exist, made when the journal starts: when all are in use the run waits for one,
+// so the memory stays bounded. A run's side is complete once Settle has returned for it. All calls
+// come from one thread; the workers touch nothing but the chunks and the sides in them.
 class SideWorker {
  public:
   static constexpr std::size_t kChunkSteps = 1024;
@@ -75,8 +75,7 @@ class SideWorker {
   std::deque<Chunk*> queue_;      // handed over, not yet taken by a worker
   std::deque<std::unique_ptr<Chunk>> order_;  // handed over, not yet taken into their sides
   std::vector<std::unique_ptr<Chunk>> free_;
-  std::size_t made_ = 0;  // chunks in existence
-  bool taking_ = false;   // a worker is taking chunks into their sides
+  bool taking_ = false;  // a worker is taking chunks into their sides
   bool stop_ = false;
   std::vector<std::thread> threads_;
 };

@@ -18,6 +18,13 @@ struct ErrorSummary {
     maxExactS = std::max(maxExactS, std::fabs(exactS));
     maxExactV = std::max(maxExactV, std::fabs(exactV));
   }
+  // Takes in the summary of other steps: the largest values of both, whatever the order.
+  void Merge(const ErrorSummary& other) {
+    maxErrorS = std::max(maxErrorS, other.maxErrorS);
+    maxErrorV = std::max(maxErrorV, other.maxErrorV);
+    maxExactS = std::max(maxExactS, other.maxExactS);
+    maxExactV = std::max(maxExactV, other.maxExactV);
+  }
   // Each error relative to the largest exact value; nothing when that is 0.
   std::optional<double> RelativeS() const { return Relative(maxErrorS, maxExactS); }
   std::optional<double> RelativeV() const { return Relative(maxErrorV, maxExactV); }

@@ -1,5 +1,8 @@
 #include "journal_recorder.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "common/failures.h"
 #include "motion/motion_problem.h"
 #include "run_selections.h"
@@ -21,21 +24,37 @@ struct JournalRecorder::OpenRun {
 
 namespace {
 
-QString Exact(double value) { return QString::number(value, 'g', 17); }
+// The key holds the exact bits of each quantity, four code units a number: cheaper to build than
+// their decimal texts, and equal exactly where those are.
+class ProblemKey {
+ public:
+  explicit ProblemKey(const QString& selections) : key_(selections) {
+    key_.reserve(selections.size() + 1 + 4 * 10);
+    key_.append(QChar(u'|'));
+  }
+  ProblemKey& operator<<(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 4; ++i) key_.append(QChar(static_cast<char16_t>(bits >> (16 * i))));
+    return *this;
+  }
+  QString Text() && { return std::move(key_); }
+
+ private:
+  QString key_;
+};
 
 QString MotionKey(const QString& selections, const MotionProblem& p) {
-  return selections + QStringLiteral(" | m1 ") + Exact(p.m1.Value()) + QStringLiteral(" Vgo ") +
-         Exact(p.Vgo.Value()) + QStringLiteral(" P ") + Exact(p.P.Value()) + QStringLiteral(" w ") +
-         Exact(p.w.Value()) + QStringLiteral(" C ") + Exact(p.C.Value()) +
-         QStringLiteral(" spring ") + QString::number(p.spring) + QStringLiteral(" Vn ") +
-         Exact(p.Vn.Value()) + QStringLiteral(" Tk ") + Exact(p.Tk.Value());
+  ProblemKey key(selections);
+  key << p.m1.Value() << p.Vgo.Value() << p.P.Value() << p.w.Value() << p.C.Value()
+      << (p.spring ? 1.0 : 0.0) << p.Vn.Value() << p.Tk.Value();
+  return std::move(key).Text();
 }
 
 QString SweepKey(const QString& selections, const SweepInputs& in) {
-  return selections + QStringLiteral(" | m1 ") + Exact(in.m1) + QStringLiteral(" V1 ") +
-         Exact(in.V1) + QStringLiteral(" V2 ") + Exact(in.V2) + QStringLiteral(" Vgo ") +
-         Exact(in.Vgo) + QStringLiteral(" P ") + Exact(in.P) + QStringLiteral(" Vn ") +
-         Exact(in.Vn) + QStringLiteral(" Vk ") + Exact(in.Vk) + QStringLiteral(" k ") + Exact(in.k);
+  ProblemKey key(selections);
+  key << in.m1 << in.V1 << in.V2 << in.Vgo << in.P << in.Vn << in.Vk << in.k;
+  return std::move(key).Text();
 }
 
 QStringList TimeColumns() {

@@ -1,17 +1,30 @@
 #include "run_side.h"
 
-void RunSide::Take(const std::array<double, 4>& values, bool compared) noexcept {
+void RunSide::Keep(const std::array<double, 4>& values) noexcept {
   try {
     samples.Add(values);
   } catch (...) {
     // Out of memory for the samples: the run and its errors go on without this one.
   }
-  if (!compared || failedAt) return;
-  const double T = values[0];
-  try {
-    const ExactState exact = reference.At(T);
-    errors.Add(values[1], values[2], exact.S, exact.V);
-  } catch (...) {
-    failedAt = T;
+}
+
+void RunSide::TakeErrors(const ErrorSummary& more, std::optional<double> moreFailedAt) {
+  if (failedAt) return;
+  errors.Merge(more);
+  failedAt = moreFailedAt;
+}
+
+std::optional<double> CompareSteps(const ClosedFormReference& reference,
+                                   const std::array<double, 4>* steps, std::size_t count,
+                                   ErrorSummary& errors) noexcept {
+  for (std::size_t i = 0; i < count; ++i) {
+    const double T = steps[i][0];
+    try {
+      const ExactState exact = reference.At(T);
+      errors.Add(steps[i][1], steps[i][2], exact.S, exact.V);
+    } catch (...) {
+      return T;
+    }
   }
+  return std::nullopt;
 }

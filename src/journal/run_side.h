@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "error_summary.h"
@@ -8,15 +9,23 @@
 #include "sample_store.h"
 
 // What the journal works out from a run's steps away from the run: the samples kept and, for the
-// steps compared, the errors against the closed form. It is fed the steps in their order and
-// touches nothing but itself.
+// steps compared, the errors against the closed form. It touches nothing but itself.
 struct RunSide {
   ClosedFormReference reference;  // the problem's closed form, holding its problem by value
   SampleStore samples;
   ErrorSummary errors;
   std::optional<double> failedAt;  // the first T of a compared step where the closed form failed
 
-  // One step's values (T, S, V, F, or the speed, кпд, t, F of a sweep by speed); compared: the
-  // step is to be set against the closed form, which is then left alone from its first failure.
-  void Take(const std::array<double, 4>& values, bool compared) noexcept;
+  // Keeps one step's values (T, S, V, F, or the speed, кпд, t, F of a sweep by speed); the steps
+  // come in their order.
+  void Keep(const std::array<double, 4>& values) noexcept;
+  // Takes in the errors of the next compared steps, worked out up to the first where the closed
+  // form failed (at failedAt): nothing once the closed form has failed on an earlier step.
+  void TakeErrors(const ErrorSummary& more, std::optional<double> moreFailedAt);
 };
+
+// Sets the steps (T, S, V, …) against the closed form up to the first where it fails, into
+// errors; returns the T of that step.
+std::optional<double> CompareSteps(const ClosedFormReference& reference,
+                                   const std::array<double, 4>* steps, std::size_t count,
+                                   ErrorSummary& errors) noexcept;

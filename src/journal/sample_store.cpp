@@ -2,20 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::size_t currentBound = kMaxSamplesPerRun;
-
-}  // namespace
-
-std::size_t SampleBound() { return currentBound; }
-
-ScopedSampleBound::ScopedSampleBound(std::size_t bound) : previous_(currentBound) {
-  currentBound = bound;
-}
-
-ScopedSampleBound::~ScopedSampleBound() { currentBound = previous_; }
-
 void SampleStore::Add(const std::array<double, 4>& values) {
   const std::int64_t step = ++offered_;
   if (--untilKept_ > 0) return;

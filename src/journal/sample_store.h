@@ -5,23 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/lowerable_bound.h"
+
 // At most this many samples of one run are kept.
 inline constexpr std::size_t kMaxSamplesPerRun = std::size_t{1} << 20;
 
-// The bound of the stores made from now on: kMaxSamplesPerRun unless a ScopedSampleBound has
-// lowered it (tests and the random-action driver do, to see a long run thin its samples).
-std::size_t SampleBound();
-
-class ScopedSampleBound {
- public:
-  explicit ScopedSampleBound(std::size_t bound);
-  ~ScopedSampleBound();
-  ScopedSampleBound(const ScopedSampleBound&) = delete;
-  ScopedSampleBound& operator=(const ScopedSampleBound&) = delete;
-
- private:
-  std::size_t previous_;
-};
+// The bound of the stores made from now on, and a scope that lowers it (tests and the
+// random-action driver do, to see a long run thin its samples).
+using SampleBounds = LowerableBound<struct SampleStoreTag, std::size_t, kMaxSamplesPerRun>;
+inline std::size_t SampleBound() { return SampleBounds::Current(); }
+using ScopedSampleBound = SampleBounds::Lowered;
 
 // One step's values: T, S, V, F of a motion run or a sweep by time; the swept speed, кпд, t and
 // F of a sweep by speed.

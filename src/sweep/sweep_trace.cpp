@@ -4,20 +4,6 @@
 
 #include "common/failures.h"
 
-namespace {
-
-std::int64_t currentBound = kSweepTraceBound;
-
-}  // namespace
-
-std::int64_t SweepTraceBound() { return currentBound; }
-
-ScopedSweepTraceBound::ScopedSweepTraceBound(std::int64_t bound) : previous_(currentBound) {
-  currentBound = bound;
-}
-
-ScopedSweepTraceBound::~ScopedSweepTraceBound() { currentBound = previous_; }
-
 SweepTrace::SweepTrace(std::int32_t N, std::int64_t bound)
     : N_(N), bound_(std::max<std::int64_t>(bound, 1)) {
   if (N < 0) throw ArithmeticFailure("a sweep trace of fewer than one entry");

@@ -5,26 +5,16 @@
 #include <vector>
 
 #include "common/checked.h"
+#include "common/lowerable_bound.h"
 
 // The most entries a sweep trace keeps: 2^24. An entry costs three doubles and a bit, so a full
 // trace takes about 403 MB (384 MiB); a sweep by time reaches it after 2^24 steps.
 inline constexpr std::int64_t kSweepTraceBound = std::int64_t{1} << 24;
 
-// The bound of the traces made from now on: kSweepTraceBound unless a ScopedSweepTraceBound
-// holds another.
-std::int64_t SweepTraceBound();
-
-// Sets the bound of the traces made while it lives, so that a test reaches it in a short run.
-class ScopedSweepTraceBound {
- public:
-  explicit ScopedSweepTraceBound(std::int64_t bound);
-  ~ScopedSweepTraceBound();
-  ScopedSweepTraceBound(const ScopedSweepTraceBound&) = delete;
-  ScopedSweepTraceBound& operator=(const ScopedSweepTraceBound&) = delete;
-
- private:
-  std::int64_t previous_;
-};
+// The bound of the traces made from now on, and a scope that lowers it for a test.
+using SweepTraceBounds = LowerableBound<struct SweepTraceTag, std::int64_t, kSweepTraceBound>;
+inline std::int64_t SweepTraceBound() { return SweepTraceBounds::Current(); }
+using ScopedSweepTraceBound = SweepTraceBounds::Lowered;
 
 // The speed, force and distance after each step of a sweep by time: entry i holds them after
 // step i, for i = 0 … N. The arrays grow as the steps fill them, so a long range takes memory only

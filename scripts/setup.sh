@@ -9,7 +9,7 @@ packages=(
   libgtest-dev clang-format
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool imagemagick x11-utils
-  desktop-file-utils appstream dpkg-dev qt6-svg-dev
+  desktop-file-utils appstream dpkg-dev qt6-svg-dev lintian file
 )
 
 missing=()

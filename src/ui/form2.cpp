@@ -17,9 +17,12 @@ namespace {
 // whole line, blanks included, fits its label at the program's font.
 const QString kDistributionLine = QStringLiteral(
     "         Это программа для всех: дайте ее другу, но не берите за это денег.       ");
-const QString kProgramLine = QStringLiteral(
-    "Velmor1 — бесплатное учебное пособие о разгоне ракеты. Вся справка по программе — в этом "
-    "окне.");
+// The program line holds two lines: what the program is, and under it its licence, each short
+// enough to stand whole on its line.
+const QString kProgramLine =
+    QStringLiteral("Velmor1 — учебное пособие. Вся справка — в этом окне.");
+const QString kLicenceLine =
+    QStringLiteral("Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later).");
 
 QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& place,
                   QWidget* parent) {
@@ -48,7 +51,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   text1_->setAccessibleName(QStringLiteral("Справка"));
 
   MakeLabel(QStringLiteral("Label2"), kDistributionLine, TwipsToPixels({0, 3390, 6255, 255}), this);
-  QLabel* program = MakeLabel(QStringLiteral("Label1"), kProgramLine,
+  QLabel* program = MakeLabel(QStringLiteral("Label1"), kProgramLine + '\n' + kLicenceLine,
                               TwipsToPixels({120, 3640, 4815, 415}), this);
   program->setWordWrap(true);
   program->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -4,9 +4,9 @@
 
 class QPlainTextEdit;
 
-// The About window: the help text above a line on distribution, a line on the program and a close
-// button. Shown modeless, at most one at a time; "Закрыть" discards it, and the next opening
-// builds the text afresh.
+// The About window: the help text above a line on distribution, a line on the program with its
+// licence under it, and a close button. Shown modeless, at most one at a time; "Закрыть" discards
+// it, and the next opening builds the text afresh.
 class Form2 : public QWidget {
   Q_OBJECT
 

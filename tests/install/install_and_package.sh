@@ -1,14 +1,38 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what the desktop reads from it, starts the
-# installed program, then builds the Debian package and lists its contents.
-#   install_and_package.sh <cmake> <cpack> <build folder> <version> <application id>
+# installed program, then builds the Debian package, lists its contents and lints it.
+#   install_and_package.sh <cmake> <cpack> <build folder> <source folder> <version> <application id>
 set -euo pipefail
-cmake="$1" cpack="$2" build="$3" version="$4" id="$5"
+cmake="$1" cpack="$2" build="$3" source="$4" version="$5" id="$6"
 
 prefix="$(mktemp -d)"
 packages="$(mktemp -d)"
 trap 'rm -rf "$prefix" "$packages"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Width and height of a PNG: they stand in bytes 16 to 23 (IHDR).
+png_size() {
+  local w3 w2 w1 w0 h3 h2 h1 h0
+  read -r w3 w2 w1 w0 h3 h2 h1 h0 < <(od -An -tu1 -j16 -N8 "$1")
+  echo "$(( (w3 << 24) | (w2 << 16) | (w1 << 8) | w0 )) $(( (h3 << 24) | (h2 << 16) | (h1 << 8) | h0 ))"
+}
+
+# The program as Debian ships programs: no search path for libraries of its own, no symbols.
+check_binary() {
+  local binary="$1" dynamic sections
+  dynamic="$(readelf -d "$binary")"
+  ! grep -E "RPATH|RUNPATH" <<<"$dynamic" || fail "$binary carries a library search path"
+  sections="$(readelf -S -W "$binary")"
+  ! grep -E " \.(symtab|debug_[a-z]+|comment) " <<<"$sections" || fail "$binary is not stripped"
+}
+
+# The AppStream file names the installed screenshot by a file: address under the prefix given.
+check_screenshot_address() {
+  local metainfo="$1" installed_prefix="$2" address
+  address="$(sed -n 's|.*<value key="Velmor1::installed-screenshot">\(.*\)</value>.*|\1|p' "$metainfo")"
+  [ "$address" = "file://$installed_prefix/share/velmor1/screenshots/main-window.png" ] \
+    || fail "the AppStream file names the screenshot $address"
+}
 
 echo "== cmake --install into $prefix"
 "$cmake" --install "$build" --prefix "$prefix"
@@ -21,24 +45,59 @@ icons="$prefix/share/icons/hicolor"
 [ -f "$metainfo" ] || fail "no AppStream file $metainfo"
 grep -q '<svg' "$icons/scalable/apps/$id.svg" || fail "no scalable icon"
 
-# Each PNG is as large as its folder says: width and height stand in bytes 16 to 23 (IHDR).
+# Each PNG is as large as its folder says.
 for size in 16 22 24 32 48 64 128 256; do
   png="$icons/${size}x${size}/apps/$id.png"
   [ -f "$png" ] || fail "no $png"
-  read -r w3 w2 w1 w0 h3 h2 h1 h0 < <(od -An -tu1 -j16 -N8 "$png")
-  width=$(( (w3 << 24) | (w2 << 16) | (w1 << 8) | w0 ))
-  height=$(( (h3 << 24) | (h2 << 16) | (h1 << 8) | h0 ))
-  [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x${height}"
+  [ "$(png_size "$png")" = "$size $size" ] || fail "$png is $(png_size "$png")"
 done
 
+echo "== the installed program"
+readelf -d "$prefix/bin/velmor1" | grep NEEDED
+check_binary "$prefix/bin/velmor1"
+
+echo "== the screenshot"
+screenshot="$prefix/share/velmor1/screenshots/main-window.png"
+[ -f "$screenshot" ] || fail "no screenshot $screenshot"
+read -r shot_width shot_height < <(png_size "$screenshot")
+echo "$screenshot: $shot_width x $shot_height, $(stat -c %s "$screenshot") bytes"
+# The main window is about 700 x 560 pixels; the screenshot is drawn at twice that.
+[ "$shot_width" -ge 1200 ] && [ "$shot_height" -ge 1000 ] || fail "the screenshot is not at 2x"
+check_screenshot_address "$metainfo" "$prefix"
+
 echo "== desktop-file-validate"
-desktop-file-validate "$desktop"
-echo "== appstreamcli validate --no-net"
-appstreamcli validate --no-net "$metainfo"
+# Not even a hint: one main category, so the menu shows the entry once.
+validation="$(desktop-file-validate "$desktop" 2>&1)" || fail "$validation"
+[ -z "$validation" ] || fail "desktop-file-validate says: $validation"
 grep -q "^Name\[ru\]=" "$desktop" && grep -q "^Comment\[ru\]=" "$desktop" \
   && grep -q "^Comment=" "$desktop" || fail "the menu entry lacks a Russian or English name"
-grep -qx "Categories=Education;Science;Physics;" "$desktop" || fail "categories"
+grep -qx "Categories=Education;Physics;" "$desktop" || fail "categories"
 grep -qx "Icon=$id" "$desktop" || fail "the menu entry names another icon"
+
+echo "== appstreamcli validate --no-net"
+appstreamcli validate --no-net --explain "$metainfo"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" || fail "project_license"
+grep -q "<content_rating type=\"oars-1.1\">" "$metainfo" || fail "no content rating"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version"
+# Published, the file also names the web page and the screenshot on the web.
+published="$packages/published.metainfo.xml"
+"$cmake" "-DSETTINGS=$build/packaging/metainfo_settings.cmake" -DINSTALL_PREFIX=/usr \
+  -DVELMOR_HOMEPAGE_URL="https://www.example.com/velmor1?a=1&b=2" \
+  -DVELMOR_PUBLIC_SCREENSHOT_URL=https://www.example.com/velmor1/main-window.png \
+  "-DOUTPUT=$published" -P "$source/packaging/write_metainfo.cmake"
+appstreamcli validate --no-net --explain "$published"
+grep -q '<url type="homepage">https://www.example.com/velmor1?a=1&amp;b=2</url>' "$published" \
+  || fail "no homepage in the published AppStream file"
+grep -q '<image type="source">https://www.example.com/velmor1/main-window.png</image>' \
+  "$published" || fail "no screenshot on the web in the published AppStream file"
+check_screenshot_address "$published" /usr
+
+echo "== the copyright"
+copyright="$prefix/share/doc/velmor1/copyright"
+head -1 "$copyright" | grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  || fail "the copyright is not in the machine-readable format"
+grep -q "/usr/share/common-licenses/GPL-3" "$copyright" || fail "the copyright names no licence text"
+! grep -rl "example\.org" "$prefix" || fail "a placeholder address is installed"
 
 echo "== the program named by the menu entry's Exec line"
 exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
@@ -63,7 +122,18 @@ dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || fail "no dependency on 
 contents="$(dpkg-deb -c "$deb")"
 for path in ./usr/bin/velmor1 "./usr/share/applications/$id.desktop" \
   "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
-  "./usr/share/icons/hicolor/256x256/apps/$id.png"; do
+  "./usr/share/icons/hicolor/256x256/apps/$id.png" ./usr/share/velmor1/screenshots/main-window.png \
+  ./usr/share/doc/velmor1/copyright ./usr/share/doc/velmor1/changelog.gz \
+  ./usr/share/man/man1/velmor1.1.gz; do
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
+unpacked="$packages/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+check_binary "$unpacked/usr/bin/velmor1"
+check_screenshot_address "$unpacked/usr/share/metainfo/$id.metainfo.xml" /usr
+cmp "$copyright" "$unpacked/usr/share/doc/velmor1/copyright" || fail "the package's copyright"
+
+echo "== lintian"
+# Errors fail; warnings and notes are shown.
+lintian --display-info --fail-on error --allow-root "$deb"
 echo "OK"

@@ -55,6 +55,8 @@ class CanvasRecord {
   // False once an operation was dropped at the limit.
   bool Complete() const { return complete_; }
   std::size_t Size() const { return count_; }
+  // How many texts it holds: one for each text operation kept.
+  std::size_t TextCount() const { return texts_.size(); }
   // Takes effect from the next operation; what is kept stays.
   void SetLimit(std::size_t limit) { limit_ = limit; }
 

@@ -76,7 +76,8 @@ class CanvasImage : public Canvas {
   // Draws one operation into the image: the live canvas and the replay both come through here.
   void Paint(const CanvasOperation& operation, const QString* text);
 
-  // The direct paths, with a QPainter where they cannot go. All take logical pixels.
+  // How the shapes are set, in logical pixels: straight into the image where the pen's footprint
+  // allows, with a QPainter elsewhere (and always for texts).
   // Sets the logical pixel p rounds to.
   void PaintPoint(QPointF p, PackedColour colour);
   // Draws the segments, each clipped to the image.

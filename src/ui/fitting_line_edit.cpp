@@ -31,16 +31,16 @@ QRect FittingLineEdit::LineRect() const {
   return QRect(contents.x() + kLineMargin, top, contents.width() - 2 * kLineMargin, height);
 }
 
-bool FittingLineEdit::Fits(const QString& text) const {
+std::function<bool(const QString&)> FittingLineEdit::Fits() const {
   // As QLineEdit measures it: the text's width and a pixel for the cursor.
-  return qRound(QFontMetricsF(font()).horizontalAdvance(text)) + 1 <= LineRect().width();
+  return [metrics = QFontMetricsF(font()), room = LineRect().width()](const QString& text) {
+    return qRound(metrics.horizontalAdvance(text)) + 1 <= room;
+  };
 }
 
-bool FittingLineEdit::TextFits() const { return Fits(text()); }
+bool FittingLineEdit::TextFits() const { return Fits()(text()); }
 
-QString FittingLineEdit::ShownText() const {
-  return ShortenedToFit(text(), [this](const QString& shown) { return Fits(shown); });
-}
+QString FittingLineEdit::ShownText() const { return ShortenedToFit(text(), Fits()); }
 
 QString FittingLineEdit::ToolTipText() const {
   if (TextFits()) return toolTip();

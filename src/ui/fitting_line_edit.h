@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QLineEdit>
 
 // A text box that, while it is not being edited and its text does not fit, shows the text
@@ -27,7 +29,8 @@ class FittingLineEdit : public QLineEdit {
   // Where QLineEdit lays out its line of text, in the box's coordinates, and the area it clips to.
   QRect LineRect() const;
   QRect ContentsRect() const;
-  bool Fits(const QString& text) const;
+  // Whether a text fits the line, as the box is now.
+  std::function<bool(const QString&)> Fits() const;
   // Painted as QLineEdit paints itself: the whole text, the cursor and the selection.
   bool PaintsItself() const;
 };

@@ -42,16 +42,26 @@ QString AnyOf(std::initializer_list<QString> symbols) {
   return QStringLiteral("(?:") + escaped.join(QLatin1Char('|')) + QStringLiteral(")");
 }
 
-std::optional<NumberParts> PartsOf(const QString& text) {
+// A number in the symbols of QLocale() or with the point or comma; made again only when the
+// locale changes, since every paint of a box that does not fit asks for it.
+const QRegularExpression& NumberPattern() {
+  static QString madeFor;
+  static QRegularExpression pattern;
   const QLocale locale;
+  if (!pattern.pattern().isEmpty() && madeFor == locale.name()) return pattern;
   const QString sign = AnyOf(
       {QStringLiteral("+"), QStringLiteral("-"), locale.negativeSign(), locale.positiveSign()});
   const QString separator =
       AnyOf({QStringLiteral(","), QStringLiteral("."), locale.decimalPoint()});
   const QString exponent = AnyOf({QStringLiteral("e"), QStringLiteral("E"), locale.exponential()});
-  const QRegularExpression number(QStringLiteral("^(%1?)([0-9]+)(?:(%2)([0-9]*))?(%3%1?[0-9]+)?$")
-                                      .arg(sign, separator, exponent));
-  const QRegularExpressionMatch match = number.match(text);
+  pattern.setPattern(QStringLiteral("^(%1?)([0-9]+)(?:(%2)([0-9]*))?(%3%1?[0-9]+)?$")
+                         .arg(sign, separator, exponent));
+  madeFor = locale.name();
+  return pattern;
+}
+
+std::optional<NumberParts> PartsOf(const QString& text) {
+  const QRegularExpressionMatch match = NumberPattern().match(text);
   if (!match.hasMatch()) return std::nullopt;
   return NumberParts{match.captured(1), match.captured(2), match.captured(3), match.captured(4),
                      match.captured(5)};

@@ -7,8 +7,25 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs="$(nproc)"
 
-# Any file that clang-format would change fails the run; `clang-format -i FILE` mends it.
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+# Any file that clang-format would change fails the run; `clang-format -i FILE` mends it. Other
+# major versions of clang-format lay out some code differently, so only the version the tree is
+# formatted with (Debian 12's) checks it; with another the check is skipped, and says so.
+format_major=14
+major_of() { "$1" --version 2>/dev/null | sed -n 's/.*clang-format version \([0-9]*\).*/\1/p'; }
+formatter=""
+for candidate in "clang-format-$format_major" clang-format; do
+  if command -v "$candidate" >/dev/null && [ "$(major_of "$candidate")" = "$format_major" ]; then
+    formatter="$candidate"
+    break
+  fi
+done
+if [ -n "$formatter" ]; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 "$formatter" --dry-run -Werror
+else
+  found="$(major_of clang-format || true)"
+  echo "Format check skipped: the tree is formatted with clang-format $format_major," \
+    "and this machine has ${found:+clang-format }${found:-no clang-format}."
+fi
 
 bash scripts/build.sh build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"

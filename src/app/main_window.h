@@ -31,9 +31,7 @@ class MainWindow {
   JournalWindow* JournalView() const { return journal_; }
   FileSaver& Saver() { return saver_; }
 
-  // For the canvas's context menu: "Журнал расчетов…" (Ctrl+J) and "Сохранить данные…" for the
-  // last run.
-  QAction* OpenJournalAction() const { return openJournal_; }
+  // For the canvas's context menu: "Сохранить данные…" for the last run.
   QAction* SaveLastRunAction() const { return saveLastRun_; }
 
   void OpenJournal();

@@ -82,8 +82,8 @@ class Form {
   void SetJournal(RunRecorder* journal) { journal_ = journal; }
 
  protected:
-  // While one lives, the window's events are being handled outside a yield (before a message box,
-  // at the end of a run): a click handled then is the user's, as in a yield.
+  // While one lives, the window's events are being handled: in a yield, before a message box, at
+  // the end of a run. A click handled then is the user's, not the code of the run it interrupts.
   class HandlingEvents {
    public:
     explicit HandlingEvents(Form& form);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/keep_every_second.h"
+
 void SampleStore::Add(const std::array<double, 4>& values) {
   const std::int64_t step = ++offered_;
   if (--untilKept_ > 0) return;
@@ -9,10 +11,7 @@ void SampleStore::Add(const std::array<double, 4>& values) {
   if (samples_.size() >= bound_) {
     // The kept steps are 1 + k·stride at position k: the even positions are the steps of the
     // doubled stride.
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < samples_.size(); k += 2) samples_[kept++] = samples_[k];
-    samples_.resize(kept);
-    stride_ *= 2;
+    KeepEverySecond(stride_, samples_);
     // This step lies at an odd multiple of the old stride: the next one kept is a stride on.
     if ((step - 1) % stride_ != 0) {
       untilKept_ = stride_ / 2;

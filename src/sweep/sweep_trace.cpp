@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/failures.h"
+#include "common/keep_every_second.h"
 
 SweepTrace::SweepTrace(std::int32_t N, std::int64_t bound)
     : N_(N), bound_(std::max<std::int64_t>(bound, 1)) {
@@ -51,19 +52,7 @@ void SweepTrace::Grow(std::size_t slots) {
   filled_.resize(slots);
 }
 
-// Keeps every second entry held, in place, and doubles the stride.
 void SweepTrace::Thin() {
-  const std::size_t kept = (filled_.size() + 1) / 2;
-  for (std::size_t j = 0; j < kept; ++j) {
-    V_[j] = V_[2 * j];
-    F_[j] = F_[2 * j];
-    S_[j] = S_[2 * j];
-    filled_[j] = filled_[2 * j];
-  }
-  V_.resize(kept);
-  F_.resize(kept);
-  S_.resize(kept);
-  filled_.resize(kept);
-  stride_ *= 2;
+  KeepEverySecond(stride_, V_, F_, S_, filled_);
   kept_ = std::count(filled_.begin(), filled_.end(), true);
 }

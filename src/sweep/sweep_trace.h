@@ -52,6 +52,7 @@ class SweepTrace {
  private:
   std::size_t Slot(std::int64_t i) const { return static_cast<std::size_t>(i / stride_); }
   void Grow(std::size_t slots);
+  // Keeps every second entry held and doubles the stride.
   void Thin();
 
   std::int32_t N_;

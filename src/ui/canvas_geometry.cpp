@@ -1,12 +1,16 @@
 #include "canvas_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 bool ClipSegment(QPointF& a, QPointF& b, const QRectF& area) {
   const auto clamp = [&](QPointF& p) {
     p = QPointF(std::clamp(p.x(), area.left(), area.right()),
                 std::clamp(p.y(), area.top(), area.bottom()));
   };
+  for (const QPointF& end : {a, b}) {
+    if (!std::isfinite(end.x()) || !std::isfinite(end.y())) return false;
+  }
   if (a.y() == b.y() || a.x() == b.x()) {
     const QRectF span = QRectF(a, b).normalized();
     if (span.right() < area.left() || span.left() > area.right() || span.bottom() < area.top() ||

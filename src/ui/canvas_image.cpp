@@ -9,15 +9,10 @@ namespace {
 
 using Kind = CanvasOperation::Kind;
 
-bool Finite(double v) { return std::isfinite(v); }
-
 QPoint Rounded(QPointF p) {
   return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
 }
 
-// A circle much larger than the canvas could only show as a nearly straight arc; such radii never
-// come from the plotting code, and the painter is not handed coordinates that large.
-constexpr double kLargestCircle = 1e5;
 // Circles up to this radius in logical pixels are written from the pen's footprint.
 constexpr double kLargestStampedCircle = 64.0;
 
@@ -27,15 +22,13 @@ CanvasImage::CanvasImage(QSize logicalSize, qreal devicePixelRatio, QColor backg
                          QColor foreground, QFont font)
     : geometry_(logicalSize),
       ratio_(devicePixelRatio),
-      background_(background),
-      foreground_(foreground),
-      font_(std::move(font)),
+      look_{background, foreground, std::move(font)},
       image_(QSize(static_cast<int>(std::ceil(logicalSize.width() * devicePixelRatio)),
                    static_cast<int>(std::ceil(logicalSize.height() * devicePixelRatio))),
              QImage::Format_RGB32),
       pen_(PenFootprint::Measure(devicePixelRatio)) {
   image_.setDevicePixelRatio(ratio_);
-  image_.fill(background_);
+  image_.fill(look_.background);
 }
 
 QColor CanvasImage::ToColor(PackedColour colour) {
@@ -65,7 +58,11 @@ void CanvasImage::MarkDirty(const QRect& area) {
 }
 
 QImage CanvasImage::Replay(qreal devicePixelRatio) const {
-  CanvasImage replay(LogicalSize(), devicePixelRatio, background_, foreground_, font_);
+  return Replay(LogicalSize(), devicePixelRatio);
+}
+
+QImage CanvasImage::Replay(QSize logicalSize, qreal devicePixelRatio) const {
+  CanvasImage replay(logicalSize, devicePixelRatio, look_.background, look_.foreground, look_.font);
   record_.ForEach([&](const CanvasOperation& operation, const QString* text) {
     replay.Paint(operation, text);
   });
@@ -74,7 +71,7 @@ QImage CanvasImage::Replay(qreal devicePixelRatio) const {
 
 void CanvasImage::ClearCanvas() {
   record_.Clear();
-  image_.fill(background_);
+  image_.fill(look_.background);
   MarkDirty(QRect(QPoint(0, 0), LogicalSize()));
 }
 
@@ -98,7 +95,8 @@ void CanvasImage::DrawCircle(float x, float y, float radius, PackedColour colour
 
 void CanvasImage::DrawText(float x, float y, const QString& text) {
   record_.AppendText(x, y, text);
-  PaintText(x, y, text);
+  // Drawn even when the record is full and keeps no more texts.
+  Paint(CanvasOperation::Make(Kind::Text, x, y), &text);
 }
 
 void CanvasImage::Draw(const CanvasOperation& operation) {
@@ -106,52 +104,43 @@ void CanvasImage::Draw(const CanvasOperation& operation) {
   Paint(operation, nullptr);
 }
 
-void CanvasImage::Paint(const CanvasOperation& operation, const QString* text) {
-  const float x = operation.x, y = operation.y, a = operation.a, b = operation.b;
-  const PackedColour colour = operation.Colour();
-  switch (operation.OperationKind()) {
-    case Kind::Grid:
-      for (int j = 0; j <= 11; ++j) {
-        DrawClippedLines({{geometry_.ToPixel(0, j), geometry_.ToPixel(25, j)}}, colours::kGridGrey);
-      }
-      for (int i = 0; i <= 25; ++i) {
-        DrawClippedLines({{geometry_.ToPixel(i, 0), geometry_.ToPixel(i, 11)}}, colours::kGridGrey);
-      }
-      break;
-    case Kind::Line:
-      DrawClippedLines({{geometry_.ToPixel(x, y), geometry_.ToPixel(a, b)}}, colour);
-      break;
-    case Kind::Point: {
-      const QPointF p = geometry_.ToPixel(x, y);
-      if (!Finite(p.x()) || !Finite(p.y())) return;
-      const double px = std::round(p.x());
-      const double py = std::round(p.y());
-      if (px < 0 || py < 0 || px >= LogicalSize().width() || py >= LogicalSize().height()) return;
-      // One logical pixel: a block of device pixels on a high-DPI screen.
-      const int left = static_cast<int>(px * ratio_);
-      const int top = static_cast<int>(py * ratio_);
-      const int right = std::min(image_.width(), static_cast<int>((px + 1) * ratio_));
-      const int bottom = std::min(image_.height(), static_cast<int>((py + 1) * ratio_));
-      FillDevicePixels(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
-                       ToColor(colour).rgb());
-      MarkDirty(QRect(static_cast<int>(px), static_cast<int>(py), 1, 1));
-      break;
-    }
-    case Kind::Box: {
-      const double right = static_cast<double>(x) + a;
-      const double top = static_cast<double>(y) + b;
-      const QPointF p = geometry_.ToPixel(x, y), q = geometry_.ToPixel(right, y),
-                    r = geometry_.ToPixel(right, top), s = geometry_.ToPixel(x, top);
-      DrawClippedLines({{p, q}, {q, r}, {r, s}, {s, p}}, colour);
-      break;
-    }
-    case Kind::Circle:
-      PaintCircle(x, y, a, colour);
-      break;
-    case Kind::Text:
-      if (text) PaintText(x, y, *text);
-      break;
+class CanvasImage::Raster {
+ public:
+  explicit Raster(CanvasImage& image) : image_(image) {}
+
+  void Segment(QPointF from, QPointF to, PackedColour colour) {
+    image_.DrawClippedLines({{from, to}}, colour);
   }
+  void Outline(QPointF p, QPointF r, PackedColour colour) {
+    const QPointF q(r.x(), p.y()), s(p.x(), r.y());
+    image_.DrawClippedLines({{p, q}, {q, r}, {r, s}, {s, p}}, colour);
+  }
+  void Dot(QPointF p, PackedColour colour) { image_.PaintPoint(p, colour); }
+  void Circle(QPointF centre, double radius, PackedColour colour) {
+    image_.PaintCircle(centre, radius, colour);
+  }
+  void Text(const QRectF& area, const QString& text) { image_.PaintText(area, text); }
+
+ private:
+  CanvasImage& image_;
+};
+
+void CanvasImage::Paint(const CanvasOperation& operation, const QString* text) {
+  Raster raster(*this);
+  DrawOperation(geometry_, operation, text, raster);
+}
+
+void CanvasImage::PaintPoint(QPointF p, PackedColour colour) {
+  const double px = std::round(p.x());
+  const double py = std::round(p.y());
+  if (px < 0 || py < 0 || px >= LogicalSize().width() || py >= LogicalSize().height()) return;
+  // One logical pixel: a block of device pixels on a high-DPI screen.
+  const int left = static_cast<int>(px * ratio_);
+  const int top = static_cast<int>(py * ratio_);
+  const int right = std::min(image_.width(), static_cast<int>((px + 1) * ratio_));
+  const int bottom = std::min(image_.height(), static_cast<int>((py + 1) * ratio_));
+  FillDevicePixels(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToColor(colour).rgb());
+  MarkDirty(QRect(static_cast<int>(px), static_cast<int>(py), 1, 1));
 }
 
 bool CanvasImage::SafelyInside(const QRect& devicePixels) const {
@@ -178,7 +167,6 @@ void CanvasImage::DrawClippedLines(std::initializer_list<std::pair<QPointF, QPoi
   // unless a side comes near the image's edge, where the painter clips the shape in its own way.
   bool direct = pen_.has_value();
   for (auto [from, to] : segments) {
-    if (!Finite(from.x()) || !Finite(from.y()) || !Finite(to.x()) || !Finite(to.y())) continue;
     if (!ClipSegment(from, to, area)) continue;
     const QPoint a = Rounded(from);
     const QPoint b = Rounded(to);
@@ -207,14 +195,7 @@ void CanvasImage::DrawClippedLines(std::initializer_list<std::pair<QPointF, QPoi
   }
 }
 
-void CanvasImage::PaintCircle(float x, float y, float radius, PackedColour colour) {
-  const QPointF centre = geometry_.ToPixel(x, y);
-  const double r = std::fabs(static_cast<double>(radius)) * geometry_.PixelsPerUnitX();
-  if (!Finite(centre.x()) || !Finite(centre.y()) || !Finite(r)) return;
-  const QRectF bounds(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-  const QSize size = LogicalSize();
-  if (!bounds.intersects(QRectF(-1, -1, size.width() + 2, size.height() + 2))) return;
-  if (r > kLargestCircle) return;
+void CanvasImage::PaintCircle(QPointF centre, double r, PackedColour colour) {
   const QPointF middle(std::round(centre.x()), std::round(centre.y()));
   const QPoint origin = Rounded(middle * ratio_);
   if (pen_ && r <= kLargestStampedCircle &&
@@ -230,22 +211,12 @@ void CanvasImage::PaintCircle(float x, float y, float radius, PackedColour colou
     painter.setPen(QPen(ToColor(colour), 1.0));
     painter.drawEllipse(middle, r, r);
   }
+  const QRectF bounds(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
   MarkDirty(bounds.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
-void CanvasImage::PaintText(float x, float y, const QString& text) {
-  const QPointF corner = geometry_.ToPixel(x, y);
-  if (!Finite(corner.x()) || !Finite(corner.y())) return;
-  const QSize size = LogicalSize();
-  if (corner.x() > size.width() || corner.y() > size.height() || corner.x() < -1e4 ||
-      corner.y() < -1e4) {
-    return;
-  }
+void CanvasImage::PaintText(const QRectF& area, const QString& text) {
   QPainter painter(&image_);
-  painter.setFont(font_);
-  painter.setPen(foreground_);
-  const QRectF area(corner, QSizeF(size.width() + 1e4, size.height() + 1e4));
-  QRectF drawn;
-  painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &drawn);
+  const QRectF drawn = PaintCanvasText(painter, area, text, look_);
   MarkDirty(drawn.toAlignedRect().adjusted(-1, -1, 1, 1));
 }

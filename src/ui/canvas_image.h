@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include "canvas_drawing.h"
 #include "canvas_geometry.h"
 #include "canvas_record.h"
 #include "common/canvas.h"
@@ -20,6 +21,10 @@
 // The image has the inner size of the canvas times the device pixel ratio, so it stays crisp on a
 // high-DPI screen; all geometry below is in logical pixels. Every operation since the last clear
 // is also kept in a record, and the image is drawn by the same code that replays the record.
+// What an operation draws is decided by DrawOperation, which the vector pictures share; how its
+// shapes are set is this canvas's own: the grid, boxes, lines, points and small circles are
+// written straight into the image pixel for pixel as a one-pixel QPainter pen would set them
+// (PenFootprint), and only what that cannot imitate goes through a QPainter.
 class CanvasImage : public Canvas {
  public:
   CanvasImage(QSize logicalSize, qreal devicePixelRatio, QColor background, QColor foreground,
@@ -36,15 +41,19 @@ class CanvasImage : public Canvas {
   const QImage& Image() const { return image_; }
   QSize LogicalSize() const { return geometry_.Size(); }
   qreal DevicePixelRatio() const { return ratio_; }
-  QColor Background() const { return background_; }
-  QColor Foreground() const { return foreground_; }
-  const QFont& Font() const { return font_; }
+  const CanvasLook& Look() const { return look_; }
+  QColor Background() const { return look_.background; }
+  QColor Foreground() const { return look_.foreground; }
+  const QFont& Font() const { return look_.font; }
 
   const CanvasRecord& Record() const { return record_; }
   CanvasRecord& Record() { return record_; }
   // The record drawn again on a fresh image of the same logical size at the given pixel ratio;
   // at the canvas's own ratio it is the canvas image, as long as the record is complete.
   QImage Replay(qreal devicePixelRatio) const;
+  // The record drawn again as a canvas of another logical size would draw it: the grid and the
+  // plotted shapes spread over the new size, lines and texts as thick and as large as here.
+  QImage Replay(QSize logicalSize, qreal devicePixelRatio) const;
 
   // The logical pixel that canvas coordinates (x, y) fall on (which may lie outside the image).
   QPoint PixelOf(double x, double y) const;
@@ -59,15 +68,24 @@ class CanvasImage : public Canvas {
   static QColor ToColor(PackedColour colour);
 
  private:
+  // The shapes of DrawOperation as this canvas sets them.
+  class Raster;
+
   // Keeps the operation in the record and draws it.
   void Draw(const CanvasOperation& operation);
   // Draws one operation into the image: the live canvas and the replay both come through here.
   void Paint(const CanvasOperation& operation, const QString* text);
-  void PaintText(float x, float y, const QString& text);
-  void PaintCircle(float x, float y, float radius, PackedColour colour);
-  // Draws the segments (in pixels), each clipped to the image.
+
+  // How the shapes are set, in logical pixels: straight into the image where the pen's footprint
+  // allows, with a QPainter elsewhere (and always for texts).
+  // Sets the logical pixel p rounds to.
+  void PaintPoint(QPointF p, PackedColour colour);
+  // Draws the segments, each clipped to the image.
   void DrawClippedLines(std::initializer_list<std::pair<QPointF, QPointF>> segments,
                         PackedColour colour);
+  // A circle around the logical pixel the centre rounds to.
+  void PaintCircle(QPointF centre, double radius, PackedColour colour);
+  void PaintText(const QRectF& area, const QString& text);
   // Whether a shape that covers these device pixels is written without a painter.
   bool SafelyInside(const QRect& devicePixels) const;
   // Sets the device pixels of the rectangle that lie inside the image.
@@ -76,9 +94,7 @@ class CanvasImage : public Canvas {
 
   CanvasGeometry geometry_;
   qreal ratio_;
-  QColor background_;
-  QColor foreground_;
-  QFont font_;
+  CanvasLook look_;
   QImage image_;
   QRect dirty_;
   std::optional<PenFootprint> pen_;  // null where markers are drawn with a painter

@@ -14,7 +14,7 @@ struct CanvasOperation {
   enum class Kind : std::uint8_t { Grid, Line, Point, Box, Circle, Text };
 
   float x = 0, y = 0;  // point, first end of a line, corner of a box, centre, corner of a text
-  float a = 0, b = 0;  // second end of a line; width and height of a box; radius of a circle in a
+  float a = 0, b = 0;  // second end of a line; width and height of a box; a circle's radius and 0
   std::uint32_t kindAndColour = 0;  // the kind in the top byte, the packed colour below it
 
   static CanvasOperation Make(Kind kind, float x = 0, float y = 0, float a = 0, float b = 0,
@@ -55,7 +55,8 @@ class CanvasRecord {
   // False once an operation was dropped at the limit.
   bool Complete() const { return complete_; }
   std::size_t Size() const { return count_; }
-  std::size_t Limit() const { return limit_; }
+  // How many texts it holds: one for each text operation kept.
+  std::size_t TextCount() const { return texts_.size(); }
   // Takes effect from the next operation; what is kept stays.
   void SetLimit(std::size_t limit) { limit_ = limit; }
 

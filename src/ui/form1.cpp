@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "common/control_table.h"
+#include "fitting_line_edit.h"
 #include "hint.h"
 #include "picture_box.h"
 #include "program_icon.h"
@@ -21,7 +22,7 @@ QWidget* MakeWidget(const ControlDefinition& row, QWidget* parent, const QRect& 
   QWidget* widget = nullptr;
   switch (row.kind) {
     case ControlKind::TextBox: {
-      auto* box = new QLineEdit(row.text, parent);
+      auto* box = new FittingLineEdit(row.text, parent);
       box->setCursorPosition(0);
       widget = box;
       break;

@@ -13,6 +13,7 @@
 #include "motion/closed_form_reference.h"
 #include "motion/motion_clicks.h"
 #include "scoped_locale.h"
+#include "start_up_problem.h"
 
 namespace {
 
@@ -179,16 +180,9 @@ TEST(MotionClosedForm, SameDoublesAsTheAnalyticRun) {
                         {EquationKind::ForcedMass, false, 1000},
                         {EquationKind::Rocket, false, 1000}};
   for (const Case& c : cases) {
-    MotionProblem p;
-    p.m1 = 1000;
-    p.Vgo = 200;
-    p.P = 100000;
-    p.mg1 = 5;
-    p.w = 0.5;
+    MotionProblem p = StartUpProblem(c.equation, c.spring, 300);
     p.C = c.C;
-    p.spring = c.spring;
     p.Vn = 3;
-    p.Tk = 300;
     const ClosedFormReference reference = MotionClosedForm(p, c.equation, c.spring);
     for (int i = 1; i <= 3000; ++i) {
       const Real T = Real(i) / 10;

@@ -151,6 +151,28 @@ TEST_F(QtFormTest, YieldHandlesEventsOnceTheIntervalHasPassedSinceItLastDid) {
   EXPECT_EQ(form.EventPassCount(), passes + 3);
 }
 
+// Every run's first yield handles the window's events, not only the first of the Form: a run
+// started at once after another (the yields' clock not moved on) shows its first step and
+// handles a stop click at its first yield.
+TEST_F(QtFormTest, EachRunsFirstYieldHandlesEvents) {
+  int clicks = 0;
+  QPushButton* stop = window.Button(Control::Command2);
+  QObject::connect(stop, &QPushButton::clicked, [&] { ++clicks; });
+  for (int run = 1; run <= 3; ++run) {
+    const int before = clicks;
+    {
+      RunGuard guard(form);
+      QTimer::singleShot(0, stop, &QPushButton::click);
+      form.Yield();
+      EXPECT_EQ(clicks, before + 1) << "the first yield of run " << run;
+      QTimer::singleShot(0, stop, &QPushButton::click);
+      form.Yield();
+      EXPECT_EQ(clicks, before + 1) << "the second yield of run " << run << ", at once after";
+    }
+    EXPECT_EQ(clicks, before + 2) << "the end of run " << run;
+  }
+}
+
 // The end of the outermost run and a message box handle what is pending, however short the
 // time since the last yield that did: a click made during the run's last millisecond is handled
 // while the run buttons are still disabled, and one made before a message is not lost to it.

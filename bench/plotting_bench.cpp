@@ -6,7 +6,9 @@
 // once under C.UTF-8. With --hashes it prints, instead of times, hashes of the final box texts and
 // canvas images of every row, headless and in the window, to compare two builds. With --pairs N
 // it times only the window run with and without the journal, N interleaved pairs per row, and
-// prints the best and the median of each and their ratios.
+// prints the best and the median of each and their ratios. With --journal-rows [N] it times a
+// click on "Выполнить расчет" with the journal window open at 0 and at 10 000 journal rows, N
+// clicks each (101 by default).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,7 @@
 #include "app/main_window.h"
 #include "common/control_table.h"
 #include "common/memory_form.h"
+#include "journal_rows.h"
 #include "message_catcher.h"
 #include "plotting_runs.h"
 #include "ui/application_look.h"
@@ -324,6 +327,9 @@ int main(int argc, char** argv) {
   ConfigureApplicationLook(application);
   MessageCatcher messages;  // a run that shows a message must not wait for a user
 
+  if (argc > 1 && std::strcmp(argv[1], "--journal-rows") == 0) {
+    return TimeClickAtJournalRows(10000, argc > 2 ? std::max(1, std::atoi(argv[2])) : 101);
+  }
   // An argument keeps only the runs whose name contains it.
   const bool hashes = argc > 1 && std::strcmp(argv[1], "--hashes") == 0;
   const bool pairs = argc > 2 && std::strcmp(argv[1], "--pairs") == 0;

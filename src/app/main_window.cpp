@@ -8,6 +8,7 @@
 
 #include "click_trap.h"
 #include "increment/run_increment_calculation.h"
+#include "journal/journal_csv.h"
 #include "journal/samples_csv.h"
 #include "motion/motion_clicks.h"
 #include "shell_handlers.h"
@@ -68,10 +69,11 @@ MainWindow::~MainWindow() {
 
 void MainWindow::OpenJournal() {
   if (!journal_) {
-    journal_ = new JournalWindow(&runs_);
+    journal_ = new JournalWindow(&runs_, &journalColumns_);
     journal_->setAttribute(Qt::WA_DeleteOnClose);
     journal_->clear = [this] { runs_.Clear(); };
     journal_->save = [this](int row) { SaveRunData(row); };
+    journal_->saveJournal = [this] { SaveJournal(); };
   }
   journal_->show();
   journal_->raise();
@@ -97,6 +99,11 @@ void MainWindow::SaveRunData(int row) {
     return;
   }
   saver_.Save(parent, ProposedFileName(run), SamplesCsv(run));
+}
+
+void MainWindow::SaveJournal() {
+  QWidget* parent = journal_ ? static_cast<QWidget*>(journal_) : static_cast<QWidget*>(&window_);
+  saver_.Save(parent, ProposedJournalFileName(QDateTime::currentDateTime()), JournalCsv(runs_));
 }
 
 void MainWindow::OpenAbout() {

@@ -37,6 +37,8 @@ class MainWindow {
   void OpenJournal();
   // Asks for a file and writes the samples of the run in the journal's row given.
   void SaveRunData(int row);
+  // Asks for a file and writes the whole journal there.
+  void SaveJournal();
   // The newest run that keeps samples (a plotting run), or the newest run.
   int LastRunWithSamples() const;
 
@@ -53,6 +55,7 @@ class MainWindow {
   FileSaver saver_;
   QPointer<Form2> about_;
   QPointer<JournalWindow> journal_;
+  QList<bool> journalColumns_;  // the columns the journal window shows, while the program runs
   QAction* openJournal_ = nullptr;
   QAction* saveLastRun_ = nullptr;
 };

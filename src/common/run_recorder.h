@@ -37,6 +37,8 @@ class RunRecorder {
   virtual void EndsWith(const QString& message) = 0;
   // The run got to its normal end; whether it was stopped is read from the stop flag.
   virtual void Finished() = 0;
+  // The rocket's burn-out test ended the run after the step just made.
+  virtual void BurnedOut() = 0;
   // windowClosed: the run ends because the main window was closed during a yield.
   virtual void End(bool windowClosed) = 0;
 
@@ -91,4 +93,7 @@ inline void RecordEndingMessage(Form& form, const QString& message) {
 }
 inline void RecordFinished(Form& form) {
   if (RunRecorder* r = form.Journal()) r->Finished();
+}
+inline void RecordBurnOut(Form& form) {
+  if (RunRecorder* r = form.Journal()) r->BurnedOut();
 }

@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "common/failures.h"
+#include "common/messages.h"
 #include "motion/motion_problem.h"
+#include "run_ending.h"
 #include "run_selections.h"
 #include "short_number.h"
 #include "sweep/sweep_inputs.h"
@@ -20,6 +22,10 @@ struct JournalRecorder::OpenRun {
   bool windowClosed = false;
   std::optional<QString> lastMessage;
   std::array<double, 4> last{};
+  bool burnedOut = false;
+  bool problemRead = false;
+  bool timeRun = false;            // its steps are in time: T, S, V, F
+  std::optional<double> stepToTk;  // Tk, for a run whose T grows by its step until it gets there
 };
 
 namespace {
@@ -88,6 +94,7 @@ void JournalRecorder::Begin(RunButton button) {
   run->record.started = QDateTime::currentDateTime();
   run->record.button = button;
   run->record.selections = RunSelections(form_, button);
+  run->record.method = RunMethod(form_, button);
   run->side.samples = SampleStore();
   open_.push_back(std::move(run));
 }
@@ -96,11 +103,17 @@ void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double ste
   OpenRun* run = Top();
   if (!run) return;
   RunRecord& r = run->record;
+  const bool comparable = ProblemRead(*run);
   r.step = step;
   r.problemKey = MotionKey(r.selections, problem);
   r.sampleColumns = TimeColumns();
+  run->timeRun = true;
+  // Euler and Runge-Kutta add the typed step to T until it reaches Tk; the other runs count the
+  // steps of a grid.
+  if (r.button == RunButton::Numerical) run->stepToTk = problem.Tk.Value();
   // "аналитически" is the closed form itself.
   if (r.button != RunButton::Numerical && r.button != RunButton::Increments) return;
+  if (!comparable) return;
   SettleSide(*run);
   if (r.button == RunButton::Numerical) {
     run->side.reference = MotionClosedForm(problem, problem.equation, problem.spring);
@@ -114,6 +127,7 @@ void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
   OpenRun* run = Top();
   if (!run) return;
   RunRecord& r = run->record;
+  const bool comparable = ProblemRead(*run);
   if (in.StepsPerUnit != 0) r.step = 1.0 / in.StepsPerUnit;
   r.problemKey = SweepKey(r.selections, in);
   if (form_.IsSelected(Control::Option7)) {
@@ -122,11 +136,12 @@ void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
     r.sampleColumns = SpeedColumns(QStringLiteral("Vsr"));
   } else {
     r.sampleColumns = TimeColumns();
+    run->timeRun = true;
   }
   const bool fuelRocketInIncrements =
       form_.IsSelected(Control::Option19) && form_.IsSelected(Control::Option11) &&
       form_.IsSelected(Control::Option1) && !form_.IsChecked(Control::Check2);
-  if (!fuelRocketInIncrements) return;
+  if (!fuelRocketInIncrements || !comparable) return;
   SettleSide(*run);
   try {
     run->side.reference = FuelRocketClosedForm(in, kStoredE);
@@ -157,6 +172,19 @@ void JournalRecorder::SettleSide(OpenRun& run) {
                     QStringLiteral(": ") + run.side.reference.WhyNot(T);
 }
 
+bool JournalRecorder::ProblemRead(OpenRun& run) {
+  if (!run.problemRead) {
+    run.problemRead = true;
+    return true;
+  }
+  // The steps so far were set against the first problem's closed form, the next ones would be
+  // set against another's: errors of two problems are no error of either.
+  SettleSide(run);
+  run.record.reference = ReferenceState::Unavailable;
+  run.record.referenceNote = QStringLiteral("не сравнено: задача сменилась во время расчета");
+  return false;
+}
+
 void JournalRecorder::TimeStep(double T, double S, double V, double F) { Step({T, S, V, F}, true); }
 
 void JournalRecorder::SpeedStep(double speed, double kpd, double t, double F) {
@@ -169,6 +197,10 @@ void JournalRecorder::EndsWith(const QString& message) {
 
 void JournalRecorder::Finished() {
   if (OpenRun* run = Top()) run->finished = true;
+}
+
+void JournalRecorder::BurnedOut() {
+  if (OpenRun* run = Top()) run->burnedOut = true;
 }
 
 void JournalRecorder::NoteMessage(const QString& text) {
@@ -204,18 +236,14 @@ RunRecord JournalRecorder::Close(OpenRun& run, bool windowClosed) {
   r.errors = run.side.errors;
   r.wallSeconds = run.timer.nsecsElapsed() / 1e9;
 
+  const RunEnding ending = Ending(run, r, windowClosed);
+  r.ending = ending.text;
+  r.endedByItself = ending.byItself;
+  r.diverges = r.endedByItself && r.HasErrors() && Diverges(r.errors);
+  if (r.diverges) r.ending = DivergesEnding();
+  r.completed = r.ending == CompletedEnding();
+
   const WindowValues& values = form_.Values();
-  const bool stopped = r.button != RunButton::Calculate && values.StopRequested == 1;
-  if (windowClosed) {
-    r.ending = QStringLiteral("остановлен: окно закрыто");
-  } else if (run.ending) {
-    r.ending = *run.ending;
-  } else if (!run.finished && run.lastMessage) {
-    r.ending = *run.lastMessage;  // every message outside a sweep ends its run
-  } else {
-    r.ending = stopped ? QStringLiteral("остановлен") : QStringLiteral("выполнен");
-  }
-  r.completed = r.ending == QStringLiteral("выполнен");
 
   if (r.button == RunButton::Calculate) {
     if (r.completed) {
@@ -237,4 +265,29 @@ RunRecord JournalRecorder::Close(OpenRun& run, bool windowClosed) {
     }
   }
   return r;
+}
+
+JournalRecorder::RunEnding JournalRecorder::Ending(const OpenRun& run, const RunRecord& r,
+                                                   bool windowClosed) const {
+  // The time the run had reached: that of its last step, 0 before the first.
+  const double T = r.steps > 0 ? run.last[0] : 0;
+  const auto withReason = [&](QString ending, const QString& joint) {
+    if (run.stepToTk && r.step) {
+      if (const auto why = WhyRunCannotEnd(T, *r.step, *run.stepToTk)) ending += joint + *why;
+    }
+    return ending;
+  };
+  if (windowClosed) return {withReason(WindowClosedEnding(), QStringLiteral("; "))};
+  // Every message outside a sweep ends its run.
+  const std::optional<QString> message = run.ending      ? run.ending
+                                         : !run.finished ? run.lastMessage
+                                                         : std::nullopt;
+  if (message) {
+    return {*message == messages::SolutionError() && run.timeRun ? SolutionErrorEnding(T)
+                                                                 : *message};
+  }
+  if (run.burnedOut) return {BurnOutEnding(T), true};
+  const bool stopped = r.button != RunButton::Calculate && form_.Values().StopRequested == 1;
+  if (stopped) return {withReason(StoppedEnding(), QStringLiteral(": "))};
+  return {CompletedEnding(), true};
 }

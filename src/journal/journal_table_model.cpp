@@ -28,6 +28,63 @@ QString ExactSolutionText(const RunRecord& r) {
   return QString();
 }
 
+QString OrderText(const RunRecord& r) {
+  switch (r.orderState) {
+    case OrderState::Computed:
+      return Number(r.order);
+    case OrderState::RoundingLevel:
+      return QStringLiteral("≈ округление");
+    default:
+      return QString();
+  }
+}
+
+QString OrderTip(const RunRecord& r) {
+  const auto run = [](int number) { return QStringLiteral("№ ") + QString::number(number); };
+  switch (r.orderState) {
+    case OrderState::NotCompared:
+      return QStringLiteral(
+          "Порядок есть только у расчета,\nкоторый дошел до конца и сравнен с точным решением");
+    case OrderState::Diverges:
+      return QStringLiteral("Расчет расходится: его ошибка ничего не говорит о порядке метода");
+    case OrderState::NoPartner:
+      return QStringLiteral(
+                 "Нет более раннего расчета тем же методом той же задачи\nс вдвое "
+                 "большим шагом (") +
+             Number(2 * *r.step) + QStringLiteral("), дошедшего до конца");
+    case OrderState::RoundingLevel:
+      return QStringLiteral("Ошибка S расчета ") + run(r.orderPartner->number) +
+             QStringLiteral(
+                 " или этого не больше того,\nчто оставляет округление чисел за шаги "
+                 "расчета:\nих отношение ничего не говорит о методе");
+    case OrderState::Computed:
+      return QStringLiteral("p = log2(e₁ / e₂),\ne₁ — ошибка S расчета ") +
+             run(r.orderPartner->number) + QStringLiteral(" с шагом ") +
+             Number(r.orderPartner->step) + QStringLiteral(" (") + Number(r.orderPartner->errorS) +
+             QStringLiteral(" м),\ne₂ — этого, с шагом ") + Number(r.step) + QStringLiteral(" (") +
+             Number(r.errors.maxErrorS) + QStringLiteral(" м)");
+    case OrderState::Undefined:
+      return QStringLiteral("Порядок не определен: ошибки расчетов ") +
+             run(r.orderPartner->number) + QStringLiteral(" и этого не дают конечного p");
+  }
+  return QString();
+}
+
+QString EndingText(const RunRecord& r) {
+  return QString(r.ending).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
+}
+
+QString EndingTip(const RunRecord& r) {
+  QString tip = r.diverges ? QStringLiteral(
+                                 "Ошибка S выросла больше самого решения\n"
+                                 "(max |S − S точн| > max |S точн|):\n"
+                                 "метод неустойчив при этом шаге.\n"
+                                 "Уменьшите шаг или выберите другой метод.")
+                           : EndingText(r);
+  if (!r.messages.empty()) tip += QStringLiteral("\nСообщения: ") + MessagesText(r);
+  return tip;
+}
+
 // The value of a cell to sort by: a number where the cell holds one.
 QVariant SortValue(const RunRecord& r, int column) {
   const auto optional = [](const std::optional<double>& v) {
@@ -53,7 +110,7 @@ QVariant SortValue(const RunRecord& r, int column) {
     case JournalTableModel::RelativeErrorV:
       return r.HasErrors() ? optional(r.errors.RelativeV()) : QVariant();
     case JournalTableModel::Order:
-      return optional(r.order);
+      return r.orderState == OrderState::Computed ? optional(r.order) : QVariant();
     case JournalTableModel::Stride:
       return static_cast<qlonglong>(r.samples.Stride());
     default:
@@ -69,6 +126,8 @@ QString DisplayText(const RunRecord& r, int column) {
       return r.started.time().toString(QStringLiteral("HH:mm:ss"));
     case JournalTableModel::Button:
       return ButtonCaption(r.button);
+    case JournalTableModel::Method:
+      return r.method;
     case JournalTableModel::Selections:
       return r.selections;
     case JournalTableModel::Step:
@@ -76,13 +135,15 @@ QString DisplayText(const RunRecord& r, int column) {
     case JournalTableModel::Steps:
       return QString::number(r.steps);
     case JournalTableModel::Ending:
-      return QString(r.ending).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
+      return EndingText(r);
     case JournalTableModel::FinalValues:
       return FinalValuesText(r);
     case JournalTableModel::WallTime:
       return Number(r.wallSeconds);
     case JournalTableModel::ExactSolution:
       return ExactSolutionText(r);
+    case JournalTableModel::Order:
+      return OrderText(r);
     case JournalTableModel::Stride:
       return r.sampleColumns.isEmpty() ? QString() : QString::number(r.samples.Stride());
     case JournalTableModel::Messages:
@@ -94,7 +155,79 @@ QString DisplayText(const RunRecord& r, int column) {
   }
 }
 
+// The whole text of a cell where it may be too long for the column, or what the cell means.
+QString ToolTip(const RunRecord& r, int column) {
+  switch (column) {
+    case JournalTableModel::Button:
+      return r.selections;
+    case JournalTableModel::Selections:
+    case JournalTableModel::FinalValues:
+    case JournalTableModel::ExactSolution:
+    case JournalTableModel::Messages:
+      return DisplayText(r, column);
+    case JournalTableModel::Ending:
+      return EndingTip(r);
+    case JournalTableModel::Order:
+      return OrderTip(r);
+    default:
+      return QString();
+  }
+}
+
+struct ColumnHeader {
+  const char* title;
+  const char* tip;  // what the column is, in a student's words
+  bool shownByDefault;
+};
+
+const ColumnHeader kHeaders[JournalTableModel::ColumnCount] = {
+    {"№", "Номер расчета по порядку с начала работы программы", true},
+    {"время", "Когда расчет начат: часы, минуты, секунды", false},
+    {"расчет", "Какой кнопкой запущен расчет", true},
+    {"метод",
+     "Как решена задача: аналитически (по точной формуле), методом Эйлера или "
+     "Рунге-Кутта, в приращениях (для ракеты — каким подходом)",
+     true},
+    {"выбор",
+     "Все варианты, выбранные в окне для этого расчета: уравнение, метод, пружина, "
+     "подход, сопротивление…",
+     false},
+    {"шаг", "Шаг расчета: на сколько секунд (или м/с) продвигается каждый шаг", true},
+    {"шагов", "Сколько шагов сделал расчет", false},
+    {"окончание",
+     "Чем закончился расчет: выполнен до конца, остановлен, топливо выгорело, "
+     "ошибка решения или расходится",
+     true},
+    {"итог", "Значения в конце расчета, как в окошках программы", false},
+    {"время счета, с", "Сколько секунд длился расчет", false},
+    {"max |S − S точн|, м",
+     "Самое большое за весь расчет расхождение пути S с точным решением той же задачи, в метрах",
+     true},
+    {"max |V − V точн|, м/с",
+     "Самое большое за весь расчет расхождение скорости V с точным решением той же задачи, в м/с",
+     true},
+    {"отн. ошибка S", "Расхождение пути S, деленное на самое большое |S| точного решения", false},
+    {"отн. ошибка V", "Расхождение скорости V, деленное на самую большую |V| точного решения",
+     false},
+    {"точное решение", "С точным решением сравнен расчет или нет, и почему нет", false},
+    {"порядок p",
+     "Наблюдаемый порядок метода.\n"
+     "Берутся два расчета тем же методом одной задачи: более ранний с шагом 2h и этот с шагом h;\n"
+     "p = log2(e₁ / e₂) — логарифм по основанию 2 отношения их ошибок S.\n"
+     "Ошибка метода порядка p при вдвое меньшем шаге уменьшается в 2^p раз:\n"
+     "ждите p ≈ 1 у Эйлера и p ≈ 4 у Рунге-Кутта.\n"
+     "«≈ округление»: ошибки так малы, что это уже округление чисел, а не метод.",
+     true},
+    {"шаг выборки", "Какие шаги сохранены в данных расчета: 1 — каждый, 2 — каждый второй, …",
+     false},
+    {"сообщения", "Сообщения, показанные во время расчета, и сколько раз они повторились", false},
+};
+
 }  // namespace
+
+bool JournalTableModel::ShownByDefault(int column) {
+  return column >= 0 && column < ColumnCount && kHeaders[column].shownByDefault;
+}
 
 void JournalTableModel::Add(RunRecord record) {
   const int row = static_cast<int>(journal_.Rows().size());
@@ -120,39 +253,42 @@ int JournalTableModel::columnCount(const QModelIndex& parent) const {
 QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const RunRecord& r = journal_.Rows()[static_cast<std::size_t>(index.row())];
-  if (role == Qt::DisplayRole) return DisplayText(r, index.column());
-  if (role == kSortRole) {
-    const QVariant v = SortValue(r, index.column());
-    return v.isValid() ? v : QVariant(DisplayText(r, index.column()));
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+      return DisplayText(r, column);
+    case kSortRole: {
+      const QVariant v = SortValue(r, column);
+      return v.isValid() ? v : QVariant(DisplayText(r, column));
+    }
+    case Qt::TextAlignmentRole: {
+      const bool number = SortValue(r, column).isValid() || column == Number;
+      return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    }
+    case Qt::ToolTipRole: {
+      const QString tip = ToolTip(r, column);
+      return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
+    case journal_roles::kAlert:
+      return column == Ending && r.diverges;
+    case journal_roles::kHasSamples:
+      return !r.sampleColumns.isEmpty() && !r.samples.Samples().empty();
+    default:
+      return {};
   }
-  if (role == Qt::TextAlignmentRole) {
-    const bool number = SortValue(r, index.column()).isValid() || index.column() == Number;
-    return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-  }
-  return {};
 }
 
 QVariant JournalTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const kHeaders[ColumnCount] = {
-      "№",
-      "время",
-      "расчет",
-      "выбор",
-      "шаг",
-      "шагов",
-      "окончание",
-      "итог",
-      "время счета, с",
-      "max |S − S точн|, м",
-      "max |V − V точн|, м/с",
-      "отн. ошибка S",
-      "отн. ошибка V",
-      "точное решение",
-      "порядок p",
-      "шаг выборки",
-      "сообщения",
-  };
-  if (section < 0 || section >= ColumnCount) return {};
-  return QString::fromUtf8(kHeaders[section]);
+  if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
+  const ColumnHeader& header = kHeaders[section];
+  switch (role) {
+    case Qt::DisplayRole:
+      return QString::fromUtf8(header.title);
+    case Qt::ToolTipRole:
+      return QString::fromUtf8(header.tip);
+    case journal_roles::kShownByDefault:
+      return header.shownByDefault;
+    default:
+      return {};
+  }
 }

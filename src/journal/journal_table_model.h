@@ -2,16 +2,19 @@
 
 #include <QAbstractTableModel>
 
+#include "common/journal_roles.h"
 #include "journal.h"
 
 // The journal as a table, one row per run, oldest first. Numbers are shown in the user's locale
-// with 6 significant digits; the sort role gives them as numbers.
+// with 6 significant digits; the sort role gives them as numbers. Every header has a tooltip that
+// says what its column is; long texts have theirs in the cell's tooltip.
 class JournalTableModel : public QAbstractTableModel {
  public:
   enum Column {
     Number,
     TimeOfDay,
     Button,
+    Method,
     Selections,
     Step,
     Steps,
@@ -28,9 +31,12 @@ class JournalTableModel : public QAbstractTableModel {
     Messages,
     ColumnCount
   };
-  static constexpr int kSortRole = Qt::UserRole;
+  static constexpr int kSortRole = journal_roles::kSort;
 
   explicit JournalTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+  // Whether a new window shows the column: №, расчет, метод, шаг, окончание, both errors, p.
+  static bool ShownByDefault(int column);
 
   void Add(RunRecord record);
   void Clear();

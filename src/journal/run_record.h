@@ -22,26 +22,51 @@ enum class ReferenceState {
   Unavailable,  // the closed form failed for the problem; the note says why
 };
 
+// What the row's order p is, if anything.
+enum class OrderState {
+  NotCompared,    // the run is no complete comparison with the closed form
+  Diverges,       // the run diverges: its error tells nothing of the method's order
+  NoPartner,      // no earlier such run of the same method and problem at twice the step
+  RoundingLevel,  // one of the two errors is no larger than rounding: p says nothing
+  Computed,       // order holds p
+  Undefined,      // the errors give no finite p
+};
+
+// The earlier run the order is worked out against: the same method and problem at twice the step.
+struct OrderPartner {
+  int number = 0;
+  double step = 0;
+  double errorS = 0;  // m: its largest |S − S_exact|
+};
+
 // One row of the journal: one click of a run button or of "Выполнить расчет".
 struct RunRecord {
   int number = 0;  // 1 for the first run of the program
   QDateTime started;
   RunButton button = RunButton::Calculate;
+  QString method;  // how the problem was solved, in a word or two: "Эйлер", "аналитически"
   QString selections;  // the options that decide the run, as "name: choice; …"
   // Everything that decides the problem except the step: two runs with the same key differ at
   // most in the step.
   QString problemKey;
   std::optional<double> step;  // the effective step of the run
   std::int64_t steps = 0;      // steps made
-  QString ending;  // "выполнен", "остановлен" or the message that ended the run
-  bool completed = false;                               // ending "выполнен"
+  // How the run ended, in words: "выполнен", "остановлен" (with the reason where the run could not
+  // end by itself), "топливо выгорело при T = …", "ошибка решения при T = …", "расходится", or
+  // the message that ended it.
+  QString ending;
+  bool completed = false;  // ending "выполнен"
+  bool endedByItself = false;  // it got to its own end: "выполнен", burn-out or "расходится"
+  bool diverges = false;  // compared, and its S error grew beyond the largest exact |S|
   std::vector<std::pair<QString, double>> finalValues;  // name (with unit), value
   double wallSeconds = 0;
 
   ReferenceState reference = ReferenceState::None;
   QString referenceNote;        // why there is no exact solution
   ErrorSummary errors;          // over the steps compared
-  std::optional<double> order;  // observed order of the S error against an earlier run
+  std::optional<double> order;  // observed order of the S error against the partner
+  OrderState orderState = OrderState::NotCompared;
+  std::optional<OrderPartner> orderPartner;
 
   std::vector<std::pair<QString, long long>> messages;  // each text shown, and how many times
 

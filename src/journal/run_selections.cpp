@@ -20,13 +20,13 @@ QString Given(const Form& f) {
   return Choice("задано",
                 f.IsSelected(Control::Option16) ? QStringLiteral("V1 и V2") : QStringLiteral("t"));
 }
-QString Approach(const Form& f) {
-  const QString approach = f.IsSelected(Control::Option3)   ? QStringLiteral("импульсный")
-                           : f.IsSelected(Control::Option4) ? QStringLiteral("силовой")
-                           : f.IsSelected(Control::Option8) ? QStringLiteral("мощностной")
-                                                            : QStringLiteral("энергетический");
-  return Choice("подход", approach);
+QString ApproachName(const Form& f) {
+  return f.IsSelected(Control::Option3)   ? QStringLiteral("импульсный")
+         : f.IsSelected(Control::Option4) ? QStringLiteral("силовой")
+         : f.IsSelected(Control::Option8) ? QStringLiteral("мощностной")
+                                          : QStringLiteral("энергетический");
 }
+QString Approach(const Form& f) { return Choice("подход", ApproachName(f)); }
 QString Drag(const Form& f) {
   return Choice("сопротивление",
                 f.IsChecked(Control::Check2) ? QStringLiteral("да") : QStringLiteral("нет"));
@@ -42,10 +42,15 @@ QString Equation(const Form& f) {
   return Choice("уравнение", ForcedMass(f) ? QStringLiteral("масса под силой cos(w·T)")
                                            : QStringLiteral("ракета"));
 }
+bool Euler(const Form& f) { return f.IsSelected(Control::Option23); }
 QString Method(const Form& f) {
-  return Choice("метод", f.IsSelected(Control::Option23) ? QStringLiteral("Эйлера")
-                                                         : QStringLiteral("Рунге-Кутта"));
+  return Choice("метод", Euler(f) ? QStringLiteral("Эйлера") : QStringLiteral("Рунге-Кутта"));
 }
+QString InIncrements() { return QStringLiteral("в приращениях"); }
+QString InIncrementsBy(const Form& f) {
+  return InIncrements() + QStringLiteral(", ") + ApproachName(f);
+}
+QString Analytically() { return QStringLiteral("аналитически"); }
 QString Spring(const Form& f) {
   return Choice("пружина",
                 f.IsChecked(Control::Check3) ? QStringLiteral("да") : QStringLiteral("нет"));
@@ -80,4 +85,19 @@ QString RunSelections(const Form& f, RunButton button) {
       break;
   }
   return parts.join(QStringLiteral("; "));
+}
+
+QString RunMethod(const Form& f, RunButton button) {
+  switch (button) {
+    case RunButton::Calculate:
+    case RunButton::Sweep:
+      return f.IsSelected(Control::Option11) ? InIncrementsBy(f) : Analytically();
+    case RunButton::Analytic:
+      return Analytically();
+    case RunButton::Numerical:
+      return Euler(f) ? QStringLiteral("Эйлер") : QStringLiteral("Рунге-Кутта");
+    case RunButton::Increments:
+      return ForcedMass(f) ? InIncrements() : InIncrementsBy(f);
+  }
+  return {};
 }

@@ -15,3 +15,7 @@ void WindowMotionObserver::Sample(std::int64_t, const MotionSample& sample) {
 bool WindowMotionObserver::StopRequested() { return form_.Values().StopRequested == 1; }
 
 bool WindowMotionObserver::Yield() { return form_.Yield() >= 1; }
+
+void WindowMotionObserver::End(RunEnd end) {
+  if (end == RunEnd::BurnOut) RecordBurnOut(form_);
+}

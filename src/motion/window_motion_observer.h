@@ -17,7 +17,7 @@ class WindowMotionObserver : public MotionObserver {
   void Sample(std::int64_t i, const MotionSample& sample) override;
   bool StopRequested() override;
   bool Yield() override;
-  void End(RunEnd) override {}
+  void End(RunEnd end) override;
 
  private:
   Form& form_;

@@ -40,6 +40,7 @@ void SweepTimeInClosedForm(Form& form, const SweepInputs& in, TimeSweep& sweep) 
     PlotTimeStep(form.Picture2(), in, T, state.S, state.V, state.F);
 
     bool last = fuel && RocketBurnedOut(i, sweep.mg1, in.StepsPerUnit, m1_0);
+    if (last) RecordBurnOut(form);
     if (values.StopRequested == 1) last = true;
     if (last) i = sweep.N;
     form.Yield();

@@ -54,6 +54,7 @@ void SweepTimeInIncrements(Form& form, const SweepInputs& in, std::int32_t L, Ti
 
     // Burn-out: nine tenths of the start mass ejected.
     bool last = form.IsSelected(Control::Option1) && 0.1 * m1_0 >= m1;
+    if (last) RecordBurnOut(form);
     if (values.StopRequested == 1) last = true;
     if (last) i = sweep.N;
     form.Yield();

@@ -2,26 +2,60 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QClipboard>
+#include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
-JournalWindow::JournalWindow(QAbstractItemModel* runs, QWidget* parent)
-    : QWidget(parent, Qt::Window), runs_(runs) {
+#include "common/journal_roles.h"
+#include "journal_help.h"
+
+namespace {
+
+// The runs as the table shows them: sorted when a header is clicked, and a cell the model marks
+// in a colour that stands out (bold dark red).
+class ShownRuns : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::ForegroundRole || role == Qt::FontRole) {
+      if (QSortFilterProxyModel::data(index, journal_roles::kAlert).toBool()) {
+        if (role == Qt::ForegroundRole) return QColor(0xB0, 0x00, 0x00);
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+      }
+    }
+    return QSortFilterProxyModel::data(index, role);
+  }
+};
+
+// The widest a column is made to fit its contents, in average characters of the table's font.
+constexpr int kWidestColumnCharacters = 34;
+
+}  // namespace
+
+JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns, QWidget* parent)
+    : QWidget(parent, Qt::Window), runs_(runs), shown_(shownColumns ? shownColumns : &ownColumns_) {
   setObjectName(QStringLiteral("JournalWindow"));
   setWindowTitle(QStringLiteral("Журнал расчетов"));
-  resize(1000, 360);
+  resize(1060, 500);
 
-  sorted_ = new QSortFilterProxyModel(this);
+  sorted_ = new ShownRuns(this);
   sorted_->setSourceModel(runs);
-  sorted_->setSortRole(Qt::UserRole);
+  sorted_->setSortRole(journal_roles::kSort);
 
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("JournalTable"));
@@ -32,10 +66,29 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QWidget* parent)
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setWordWrap(false);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setTextElideMode(Qt::ElideRight);
   table_->verticalHeader()->hide();
-  table_->resizeColumnsToContents();
+  // Rows one line of text high, so that a lesson's runs fit the window.
+  table_->verticalHeader()->setMinimumSectionSize(table_->fontMetrics().height() + 2);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  QHeaderView* header = table_->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(header, &QHeaderView::customContextMenuRequested, this,
+          [this, header](const QPoint& at) { ColumnMenu()->popup(header->mapToGlobal(at)); });
+  widest_ = kWidestColumnCharacters * table_->fontMetrics().averageCharWidth();
+
+  const int columns = runs->columnCount();
+  if (shown_->size() != columns) {
+    shown_->clear();
+    for (int c = 0; c < columns; ++c) {
+      shown_->append(runs->headerData(c, Qt::Horizontal, journal_roles::kShownByDefault).toBool());
+    }
+  }
+  for (int c = 0; c < columns; ++c) table_->setColumnHidden(c, !shown_->at(c));
+  for (int c = 0; c < columns; ++c) {
+    if (shown_->at(c)) FitColumn(c);
+  }
 
   // Ctrl+C copies whole rows, not the current cell as the view would.
   table_->installEventFilter(this);
@@ -48,26 +101,142 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QWidget* parent)
   save_ = new QPushButton(QStringLiteral("Сохранить данные…"), this);
   save_->setObjectName(QStringLiteral("SaveRunData"));
   connect(save_, &QPushButton::clicked, this, [this] {
-    const QList<int> rows = SelectedRows();
-    if (save && !rows.isEmpty()) save(rows.last());
+    const int row = RowToSave();
+    if (save && row >= 0) save(row);
   });
+  saveJournal_ = new QPushButton(QStringLiteral("Сохранить журнал…"), this);
+  saveJournal_->setObjectName(QStringLiteral("SaveJournal"));
+  connect(saveJournal_, &QPushButton::clicked, this, [this] {
+    if (saveJournal) saveJournal();
+  });
+  auto* help = new QPushButton(QStringLiteral("?"), this);
+  help->setObjectName(QStringLiteral("JournalHelpButton"));
+  help->setToolTip(QStringLiteral("Что показывает журнал (F1)"));
+  help->setAccessibleName(QStringLiteral("Справка о журнале"));
+  help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("?")) * 5);
+  connect(help, &QPushButton::clicked, this, &JournalWindow::ShowHelp);
+  auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+  connect(helpKey, &QShortcut::activated, this, &JournalWindow::ShowHelp);
   auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(clearButton);
   buttons->addWidget(save_);
+  buttons->addWidget(saveJournal_);
   buttons->addStretch();
+  buttons->addWidget(help);
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
   layout->addLayout(buttons);
 
-  // A new run shows at once, in view.
-  connect(runs, &QAbstractItemModel::rowsInserted, this, [this] {
-    table_->resizeColumnsToContents();
-    table_->scrollToBottom();
-  });
+  // A new run shows at once, in view; only its own cells are measured.
+  connect(runs, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) {
+            NoteRowsWithSamples(first, last);
+            FitRows(first, last);
+            table_->scrollTo(sorted_->mapFromSource(runs_->index(last, 0)));
+            UpdateButtons();
+          });
+  const auto recount = [this] {
+    newestWithSamples_ = -1;
+    NoteRowsWithSamples(0, runs_->rowCount() - 1);
+    UpdateButtons();
+  };
+  connect(runs, &QAbstractItemModel::modelReset, this, recount);
+  connect(runs, &QAbstractItemModel::rowsRemoved, this, recount);
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &JournalWindow::UpdateButtons);
+  recount();
+}
+
+void JournalWindow::FitColumn(int column) {
+  table_->resizeColumnToContents(column);
+  if (table_->columnWidth(column) > widest_) table_->setColumnWidth(column, widest_);
+}
+
+void JournalWindow::FitRows(int first, int last) {
+  for (int c = 0; c < runs_->columnCount(); ++c) {
+    if (table_->isColumnHidden(c)) continue;
+    int wanted = table_->columnWidth(c);
+    for (int row = first; row <= last; ++row) {
+      const QModelIndex cell = sorted_->mapFromSource(runs_->index(row, c));
+      wanted = std::max(wanted, table_->sizeHintForIndex(cell).width() + 1);  // and the grid line
+    }
+    wanted = std::min(wanted, std::max(widest_, table_->columnWidth(c)));
+    if (wanted > table_->columnWidth(c)) table_->setColumnWidth(c, wanted);
+  }
+}
+
+void JournalWindow::NoteRowsWithSamples(int first, int last) {
+  for (int row = last; row >= first && row > newestWithSamples_; --row) {
+    if (runs_->index(row, 0).data(journal_roles::kHasSamples).toBool()) {
+      newestWithSamples_ = row;
+      return;
+    }
+  }
+}
+
+int JournalWindow::RowToSave() const {
+  const QList<int> rows = SelectedRows();
+  return rows.isEmpty() ? newestWithSamples_ : rows.last();
+}
+
+void JournalWindow::UpdateButtons() {
+  const auto run = [this](int row) {
+    return QStringLiteral("№ ") + runs_->index(row, 0).data().toString();
+  };
+  const int row = RowToSave();
+  const bool hasSamples =
+      row >= 0 && runs_->index(row, 0).data(journal_roles::kHasSamples).toBool();
+  save_->setEnabled(hasSamples);
+  if (hasSamples) {
+    save_->setToolTip(QStringLiteral("Записать шаги расчета ") + run(row) +
+                      QStringLiteral(" в файл CSV"));
+  } else if (row >= 0) {
+    save_->setToolTip(QStringLiteral("У расчета ") + run(row) +
+                      QStringLiteral(" нет сохраненных шагов: выберите другой расчет"));
+  } else {
+    save_->setToolTip(
+        QStringLiteral("Сохранять нечего: в журнале нет расчета с шагами (они есть "
+                       "у расчетов, которые рисуют график)"));
+  }
+  const bool empty = runs_->rowCount() == 0;
+  saveJournal_->setEnabled(!empty);
+  saveJournal_->setToolTip(empty ? QStringLiteral("Журнал пуст: сохранять нечего")
+                                 : QStringLiteral("Записать всю таблицу, все столбцы, в файл CSV"));
+}
+
+QMenu* JournalWindow::ColumnMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("JournalColumns"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const int columns = runs_->columnCount();
+  const int shownCount = static_cast<int>(std::count(shown_->begin(), shown_->end(), true));
+  for (int c = 0; c < columns; ++c) {
+    QAction* action = menu->addAction(runs_->headerData(c, Qt::Horizontal).toString());
+    action->setCheckable(true);
+    action->setChecked(shown_->at(c));
+    // One column at least stays, or nothing would be left to click for this menu.
+    action->setEnabled(!(shown_->at(c) && shownCount == 1));
+    connect(action, &QAction::toggled, this, [this, c](bool on) { ShowColumn(c, on); });
+  }
+  return menu;
+}
+
+void JournalWindow::ShowColumn(int column, bool shown) {
+  if (column < 0 || column >= shown_->size() || shown_->at(column) == shown) return;
+  (*shown_)[column] = shown;
+  table_->setColumnHidden(column, !shown);
+  if (shown) FitColumn(column);
+}
+
+void JournalWindow::ShowHelp() {
+  if (!help_) help_ = new JournalHelp(this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 QList<int> JournalWindow::SelectedRows() const {

@@ -2,26 +2,38 @@
 
 #include <functional>
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QAbstractItemModel;
+class QMenu;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
 
 // "Журнал расчетов": a modeless window with the runs of the session as a table, one row per run,
-// newest last; the columns resize and sort. Ctrl+C copies the selected rows as tab-separated text
-// with a header line. The window shows a model it does not own and knows nothing of the runs.
+// newest last; the columns sort, and fit their contents up to a width past which long texts are
+// elided (the whole text is in the cell's tooltip). The header's context menu shows or hides any
+// column. Ctrl+C copies the selected rows as tab-separated text with a header line; F1 and "?"
+// explain the journal. The window shows a model it does not own and knows nothing of the runs:
+// what it needs beyond the texts comes through the roles of common/journal_roles.h.
 class JournalWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit JournalWindow(QAbstractItemModel* runs, QWidget* parent = nullptr);
+  // shownColumns: which columns are shown, one flag a column, kept by the window's owner so that
+  // the choice holds for the next window too; empty: the model's default set, filled in here.
+  // Without it the window keeps its own.
+  explicit JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns = nullptr,
+                         QWidget* parent = nullptr);
 
   // "Очистить журнал".
   std::function<void()> clear;
   // "Сохранить данные…" for the run in the model's row given.
   std::function<void(int row)> save;
+  // "Сохранить журнал…": the whole table.
+  std::function<void()> saveJournal;
 
   QTableView* Table() const { return table_; }
   // The model's rows that are selected, in the order shown.
@@ -29,13 +41,35 @@ class JournalWindow : public QWidget {
   // The selected rows as a header line and one tab-separated line each.
   QString SelectedRowsText() const;
   void CopySelectedRows() const;
+  // The model's row "Сохранить данные…" saves: the last one selected, or with none selected the
+  // newest run with samples; -1 when there is none.
+  int RowToSave() const;
+
+  // The header's menu of columns, each with a check mark where it is shown; a new one each time.
+  QMenu* ColumnMenu();
+  void ShowColumn(int column, bool shown);
+  // The explanation of the journal (F1, "?"), or null while none is open.
+  QWidget* Help() const { return help_; }
+  void ShowHelp();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Widens the shown columns where the new rows need it; nothing else is measured.
+  void FitRows(int first, int last);
+  void FitColumn(int column);
+  void NoteRowsWithSamples(int first, int last);
+  void UpdateButtons();
+
   QAbstractItemModel* runs_;
+  QList<bool> ownColumns_;
+  QList<bool>* shown_;
   QSortFilterProxyModel* sorted_;
   QTableView* table_;
   QPushButton* save_;
+  QPushButton* saveJournal_;
+  QPointer<QWidget> help_;
+  int widest_;  // px: no column is made wider to fit its contents
+  int newestWithSamples_ = -1;
 };

@@ -47,7 +47,8 @@ const Case kCases[] = {
        f.Select(Control::Option17);
        t.Enter(Control::Text42, 300);
      },
-     RunSweep, RunButton::Sweep, "выполнен", 1801, ReferenceState::Compared},
+     RunSweep, RunButton::Sweep, "топливо выгорело при T = 180,1 с", 1801,
+     ReferenceState::Compared},
     {"time sweep, bad step", [](JournalSession& t, MemoryForm&) { t.Enter(Control::Text35, "x"); },
      RunSweep, RunButton::Sweep, "Введите правильно данные", 0, ReferenceState::None},
     {"time sweep, zero time scale",
@@ -55,7 +56,7 @@ const Case kCases[] = {
        f.Select(Control::Option17);
        t.Enter(Control::Text51, 0);
      },
-     RunSweep, RunButton::Sweep, "Ошибка решения", 1, ReferenceState::Compared},
+     RunSweep, RunButton::Sweep, "ошибка решения при T = 0,1 с", 1, ReferenceState::Compared},
     {"time sweep, stopped",
      [](JournalSession&, MemoryForm& f) {
        f.Select(Control::Option17);
@@ -73,7 +74,7 @@ const Case kCases[] = {
        f.Select(Control::Option12);
        f.Select(Control::Option17);
      },
-     RunSweep, RunButton::Sweep, "выполнен", 1800, ReferenceState::None},
+     RunSweep, RunButton::Sweep, "топливо выгорело при T = 180 с", 1800, ReferenceState::None},
     {"sweep by Vgo",
      [](JournalSession& t, MemoryForm& f) {
        f.Select(Control::Option7);
@@ -81,7 +82,7 @@ const Case kCases[] = {
      },
      RunSweep, RunButton::Sweep, "выполнен", 4000, ReferenceState::None},
     {"analytic rocket", [](JournalSession&, MemoryForm&) {}, SolveAnalytically, RunButton::Analytic,
-     "выполнен", 1800, ReferenceState::None},
+     "топливо выгорело при T = 180 с", 1800, ReferenceState::None},
     {"analytic, stopped", [](JournalSession&, MemoryForm& f) { StopAtYield(f, 1); },
      SolveAnalytically, RunButton::Analytic, "остановлен", 2, ReferenceState::None},
     {"numerical rocket", [](JournalSession& t, MemoryForm&) { t.Enter(Control::Text42, 10); },
@@ -91,7 +92,8 @@ const Case kCases[] = {
        f.Select(Control::Option22);
        t.Enter(Control::Text1, 0);
      },
-     SolveNumerically, RunButton::Numerical, "Ошибка решения", 0, ReferenceState::Compared},
+     SolveNumerically, RunButton::Numerical, "ошибка решения при T = 0 с", 0,
+     ReferenceState::Compared},
     {"numerical, Vgo = 0", [](JournalSession& t, MemoryForm&) { t.Enter(Control::Text2, 0); },
      SolveNumerically, RunButton::Numerical, "Ошибка решения", 0, ReferenceState::None},
     {"numerical rocket past its mass",
@@ -106,7 +108,7 @@ const Case kCases[] = {
      [](JournalSession& t, MemoryForm&) { t.SpringProblem(10, 0.1, Control::Option24); },
      SolveInIncrements, RunButton::Increments, "выполнен", 100, ReferenceState::Compared},
     {"increments, rocket", [](JournalSession&, MemoryForm&) {}, SolveInIncrements,
-     RunButton::Increments, "выполнен", 1801, ReferenceState::Compared},
+     RunButton::Increments, "топливо выгорело при T = 180,1 с", 1801, ReferenceState::Compared},
     {"increments, bad C", [](JournalSession& t, MemoryForm&) { t.Enter(Control::Text36, "x"); },
      SolveInIncrements, RunButton::Increments, "Введите правильно данные", 0, ReferenceState::None},
     {"increments, window closed",

@@ -94,7 +94,7 @@ class RealWindow : public ::testing::Test {
     ASSERT_TRUE(screen_.Ready()) << "no free X display";
   }
 
-  // The main window's id and its top-left corner on the screen, once it is shown.
+  // The main window's id and the top-left corner of its controls on the screen, once it is shown.
   bool FindWindow(const QString& title, QString* id, QPoint* corner = nullptr) {
     QElapsedTimer clock;
     clock.start();
@@ -105,12 +105,15 @@ class RealWindow : public ::testing::Test {
         *id = found.split('\n').first();
         if (corner) {
           const QString shell = screen_.Run("xdotool", {"getwindowgeometry", "--shell", *id});
-          int x = 0, y = 0;
+          int x = 0, y = 0, height = 0;
           for (const QString& line : shell.split('\n')) {
             if (line.startsWith("X=")) x = line.mid(2).toInt();
             if (line.startsWith("Y=")) y = line.mid(2).toInt();
+            if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
           }
-          *corner = QPoint(x, y);
+          // The controls stand below the menu bar, which takes what the window has above the
+          // height of the control table.
+          *corner = QPoint(x, y + height - kForm1HeightTwips / kTwipsPerPixel);
         }
         return true;
       }

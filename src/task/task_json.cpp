@@ -127,7 +127,7 @@ TaskReading TaskFromJson(const QByteArray& bytes, const QLocale& user) {
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
-    reading.failure = QStringLiteral("это не текст JSON (ошибка в байте %1)").arg(error.offset + 1);
+    reading.failure = QStringLiteral("это не текст JSON (ошибка около байта %1)").arg(error.offset);
     return reading;
   }
   if (!document.isObject()) {

@@ -57,51 +57,57 @@ QString VersionFailure(const QJsonValue& version) {
   return {};
 }
 
-void ReadBoxes(const QJsonObject& boxes, const QLocale& user, TaskReading& reading) {
-  for (auto it = boxes.begin(); it != boxes.end() && reading.Read(); ++it) {
-    const std::optional<Control> box = ControlNamed(it.key());
-    if (!box || !Holds(TaskControlsOfForm1().boxes, *box)) {
+// Goes through the names of a section: a name that is not one of the controls the section may
+// name is skipped and counted; for the others, take returns the failure of the value, if any.
+template <typename Take>
+void ReadNamed(const QJsonObject& section, const std::vector<Control>& known, TaskReading& reading,
+               Take take) {
+  for (auto it = section.begin(); it != section.end() && reading.Read(); ++it) {
+    const std::optional<Control> control = ControlNamed(it.key());
+    if (!control || !Holds(known, *control)) {
       reading.unknownNames << it.key();
-    } else if (!it.value().isString()) {
-      reading.failure = QStringLiteral("текст поля %1 — не строка").arg(it.key());
     } else {
-      reading.task.boxes[*box] = BoxTextFromFile(it.value().toString(), user);
+      reading.failure = take(*control, it.value());
     }
   }
+}
+
+std::vector<Control> Frames() {
+  std::vector<Control> frames;
+  for (const TaskFrame& frame : TaskControlsOfForm1().frames) frames.push_back(frame.frame);
+  return frames;
+}
+
+void ReadBoxes(const QJsonObject& boxes, const QLocale& user, TaskReading& reading) {
+  ReadNamed(boxes, TaskControlsOfForm1().boxes, reading, [&](Control box, const QJsonValue& text) {
+    if (!text.isString()) return QStringLiteral("текст поля %1 — не строка").arg(ControlName(box));
+    reading.task.boxes[box] = BoxTextFromFile(text.toString(), user);
+    return QString();
+  });
 }
 
 void ReadOptions(const QJsonObject& options, TaskReading& reading) {
-  for (auto it = options.begin(); it != options.end() && reading.Read(); ++it) {
-    const std::optional<Control> frame = ControlNamed(it.key());
-    const TaskFrame* known = frame ? FrameOf(*frame) : nullptr;
-    if (!known) {
-      reading.unknownNames << it.key();
-      continue;
-    }
+  ReadNamed(options, Frames(), reading, [&](Control frame, const QJsonValue& selected) {
     const std::optional<Control> option =
-        it.value().isString() ? ControlNamed(it.value().toString()) : std::nullopt;
-    if (!option || !Holds(known->options, *option)) {
-      reading.failure =
-          QStringLiteral("в группе %1 нет переключателя %2")
-              .arg(it.key(), it.value().isString() ? it.value().toString()
-                                                   : QStringLiteral("с таким именем"));
-    } else {
-      reading.task.options[*frame] = *option;
+        selected.isString() ? ControlNamed(selected.toString()) : std::nullopt;
+    if (!option || !Holds(FrameOf(frame)->options, *option)) {
+      return QStringLiteral("в группе %1 нет переключателя %2")
+          .arg(ControlName(frame),
+               selected.isString() ? selected.toString() : QStringLiteral("с таким именем"));
     }
-  }
+    reading.task.options[frame] = *option;
+    return QString();
+  });
 }
 
 void ReadChecks(const QJsonObject& checks, TaskReading& reading) {
-  for (auto it = checks.begin(); it != checks.end() && reading.Read(); ++it) {
-    const std::optional<Control> check = ControlNamed(it.key());
-    if (!check || !Holds(TaskControlsOfForm1().checks, *check)) {
-      reading.unknownNames << it.key();
-    } else if (!it.value().isBool()) {
-      reading.failure = QStringLiteral("флажок %1 — не true и не false").arg(it.key());
-    } else {
-      reading.task.checks[*check] = it.value().toBool();
-    }
-  }
+  ReadNamed(checks, TaskControlsOfForm1().checks, reading,
+            [&](Control check, const QJsonValue& on) {
+              if (!on.isBool())
+                return QStringLiteral("флажок %1 — не true и не false").arg(ControlName(check));
+              reading.task.checks[check] = on.toBool();
+              return QString();
+            });
 }
 
 }  // namespace

@@ -131,7 +131,10 @@ QByteArray TaskToJson(const TaskRecord& task, const QLocale& user) {
 TaskReading TaskFromJson(const QByteArray& bytes, const QLocale& user) {
   TaskReading reading;
   QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+  // An editor may begin a UTF-8 file with a byte-order mark, which JSON itself does not allow.
+  const QByteArray bom = "\xEF\xBB\xBF";
+  const QJsonDocument document =
+      QJsonDocument::fromJson(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes, &error);
   if (error.error != QJsonParseError::NoError) {
     reading.failure = QStringLiteral("это не текст JSON (ошибка около байта %1)").arg(error.offset);
     return reading;

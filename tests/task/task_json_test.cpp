@@ -71,6 +71,15 @@ TEST(TaskJson, WhatTheFileLacksIsNotInTheTaskAndUnknownKeysAreSkipped) {
   EXPECT_EQ(reading.unknownNames, QStringList({"Text24", "Text99", "Frame77", "Check9"}));
 }
 
+TEST(TaskJson, AFileFromAnEditorThatWritesAByteOrderMarkReads) {
+  const TaskReading reading = TaskFromJson(
+      "\xEF\xBB\xBF{\"format\": \"velmor1-task\", \"version\": 1, \"boxes\": {\"Text6\": "
+      "\"0.25\"}}",
+      ScopedLocale::Comma());
+  ASSERT_TRUE(reading.Read()) << reading.failure.toStdString();
+  EXPECT_EQ(reading.task.boxes.at(Control::Text6), "0,25");
+}
+
 TEST(TaskJson, ABadFileGivesItsReasonAndNoTask) {
   struct Case {
     const char* name;

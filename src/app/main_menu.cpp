@@ -24,6 +24,7 @@ MainMenu::MainMenu(QWidget* window)
   view->setObjectName(QStringLiteral("ViewMenu"));
   help->setObjectName(QStringLiteral("HelpMenu"));
   comment->setObjectName(QStringLiteral("TaskComment"));
+  comment->setAccessibleName(QStringLiteral("Комментарий к заданию"));
   comment->setTextFormat(Qt::PlainText);
   comment->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   comment->setFixedWidth(kCommentWidth);

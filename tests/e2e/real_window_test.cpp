@@ -271,4 +271,28 @@ TEST_F(RealWindow, PlotsOpensAboutAndExits) {
   EXPECT_EQ(program.exitCode(), 0) << errors;
 }
 
+// A double click on a task file starts the program with it: the window's title names the file.
+// Ctrl+Q ends the program, as "Выход" does, since the task was not changed.
+TEST_F(RealWindow, StartsWithTheTaskFileNamedAndEndsOnCtrlQ) {
+  const QString task = directory_.filePath("spring.velmor1");
+  QFile file(task);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"format": "velmor1-task", "version": 1, "boxes": {"Text35": "0.05"}})");
+  file.close();
+  QProcess program;
+  program.setProcessEnvironment(screen_.Environment());
+  program.start(QStringLiteral(VELMOR1_PROGRAM), {task});
+  ASSERT_TRUE(program.waitForStarted(10000));
+
+  QString window;
+  QPoint corner;
+  ASSERT_TRUE(FindWindow("spring.velmor1 — Velmor1", &window, &corner))
+      << "no window with the task's name in its title";
+  // A click on the canvas gives the window the keyboard, as there is no window manager.
+  ClickAt(CanvasOnScreen(corner).center());
+  screen_.Run("xdotool", {"key", "ctrl+q"});
+  ASSERT_TRUE(program.waitForFinished(10000)) << "the program did not end after Ctrl+Q";
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
+
 }  // namespace

@@ -40,6 +40,17 @@ grep -q "^Name\[ru\]=" "$desktop" && grep -q "^Comment\[ru\]=" "$desktop" \
 grep -qx "Categories=Education;Science;Physics;" "$desktop" || fail "categories"
 grep -qx "Icon=$id" "$desktop" || fail "the menu entry names another icon"
 
+echo "== the program named by the menu entry's Exec line"
+exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
+program="$prefix/bin/${exec_line%% *}"
+[ -x "$program" ] || fail "Exec=$exec_line is not the installed program"
+[ "$("$program" --version)" = "velmor1 $version" ] || fail "--version says $("$program" --version)"
+"$program" --help | grep -q -- "--version" || fail "--help"
+# Started as the menu starts it, the program opens its window and runs until it is closed.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$program" || status=$?
+[ "$status" = 124 ] || fail "the installed program ended by itself with status $status"
+
 echo "== task files: their type, its icon, and the menu entry that opens them"
 task_type=application/x-velmor1-task
 [ -f "$prefix/share/mime/packages/$id.xml" ] || fail "no MIME type file"
@@ -58,16 +69,6 @@ found="$("${in_prefix[@]}" xdg-mime query filetype "$home/lesson.velmor1")"
 opener="$("${in_prefix[@]}" xdg-mime query default "$task_type")"
 [ "$opener" = "$id.desktop" ] || fail "task files are opened by '$opener'"
 
-echo "== the program named by the menu entry's Exec line"
-exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
-program="$prefix/bin/${exec_line%% *}"
-[ -x "$program" ] || fail "Exec=$exec_line is not the installed program"
-[ "$("$program" --version)" = "velmor1 $version" ] || fail "--version says $("$program" --version)"
-"$program" --help | grep -q -- "--version" || fail "--help"
-# Started as the menu starts it, the program opens its window and runs until it is closed.
-status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$program" || status=$?
-[ "$status" = 124 ] || fail "the installed program ended by itself with status $status"
 # Started by a double click on a task file.
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$program" "$home/lesson.velmor1" || status=$?
@@ -83,9 +84,10 @@ dpkg-deb -c "$deb"
 
 dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || fail "no dependency on Qt Widgets"
 contents="$(dpkg-deb -c "$deb")"
+grep -q " ./usr/share/mime/packages/$id.xml\$" <<<"$contents" || fail "the package lacks the MIME type"
 for path in ./usr/bin/velmor1 "./usr/share/applications/$id.desktop" \
   "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
-  "./usr/share/icons/hicolor/256x256/apps/$id.png" "./usr/share/mime/packages/$id.xml"; do
+  "./usr/share/icons/hicolor/256x256/apps/$id.png"; do
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 echo "OK"

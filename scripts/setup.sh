@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev clang-format
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool imagemagick x11-utils
   desktop-file-utils appstream dpkg-dev qt6-svg-dev lintian file

@@ -1,15 +1,25 @@
 #pragma once
 
-class QCoreApplication;
+#include <optional>
+
+#include <QString>
+#include <QStringList>
 
 // The program's name and version, as --version and the window system learn them.
 void DescribeProgram();
 
-// Whether the command line asks only for --help or --version, which are answered without a
-// window system, so that they work on a console with no display.
-bool AsksOnlyForInformation(int argc, char* argv[]);
+// What the command line asks for. --help, --version and an option the program does not know are
+// answered on the console and end the program, before any window system is touched; the window
+// system's own options (-platform, -style, -display, ...) are left to it.
+struct CommandLine {
+  struct Answer {
+    int exitCode = 0;
+    QString standardOutput;
+    QString standardError;
+  };
+  std::optional<Answer> answer;  // set when the program ends with it
+  QString taskFile;              // the task to open at start, if one is named
+};
 
-// Answers --help and --version (and ends the program), or rejects an unknown option with a
-// message (and ends it); returns when the windows should open. The window system's own options
-// (-platform, -style, ...) are taken off the command line by QApplication before this runs.
-void ProcessCommandLine(const QCoreApplication& application);
+// arguments: the whole command line, the program's name first.
+CommandLine ReadCommandLine(const QStringList& arguments);

@@ -3,6 +3,11 @@
 #include <new>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -13,11 +18,15 @@
 #include "motion/motion_clicks.h"
 #include "shell_handlers.h"
 #include "sweep/run_sweep.h"
+#include "task/task_controls.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 
 MainWindow::MainWindow()
-    : form_(window_), recorder_(form_, [this](RunRecord run) { runs_.Add(std::move(run)); }) {
+    : form_(window_),
+      recorder_(form_, [this](RunRecord run) { runs_.Add(std::move(run)); }),
+      tasks_(window_, form_),
+      menu_(&window_) {
   // The runs report to the journal through the Form; nothing of what they show depends on it.
   form_.SetJournal(&recorder_);
   const auto onClick = [this](Control button, void (*handler)(Form&)) {
@@ -59,7 +68,75 @@ MainWindow::MainWindow()
                    [this] { SaveRunData(LastRunWithSamples()); });
   window_.Picture2()->SetJournalEntries(openJournal_, saveLastRun_);
 
+  BuildMenuBar();
+  WatchTasks();
   Load(form_);
+}
+
+void MainWindow::BuildMenuBar() {
+  QMenu* file = menu_.file;
+  QAction* end = menu_.beforeExit;
+  AddEntry(
+      file, QStringLiteral("Открыть задание…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+      [this] { tasks_.OpenChosen(); }, end);
+  file->insertMenu(end, menu_.recentTasks);
+  AddEntry(
+      file, QStringLiteral("Сохранить задание"), QKeySequence(Qt::CTRL | Qt::Key_S),
+      [this] { tasks_.Save(); }, end);
+  AddEntry(
+      file, QStringLiteral("Сохранить задание как…"),
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { tasks_.SaveAs(); }, end);
+  AddEntry(
+      file, QStringLiteral("Сбросить к начальным значениям"), QKeySequence(Qt::CTRL | Qt::Key_N),
+      [this] { tasks_.Reset(); }, end);
+  file->insertSeparator(end);
+  file->insertAction(end, window_.Picture2()->SaveAction());
+  AddEntry(file, QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Exit(); });
+
+  menu_.view->addAction(openJournal_);
+
+  AddEntry(menu_.help, QStringLiteral("О программе"), QKeySequence(Qt::Key_F1),
+           [this] { OpenAbout(); });
+
+  window_.SetMenuBar(menu_.bar);
+  ShowTaskState();
+}
+
+void MainWindow::WatchTasks() {
+  const auto inputChanged = [this] { tasks_.InputsChanged(); };
+  const TaskControls& controls = TaskControlsOfForm1();
+  for (Control box : controls.boxes) {
+    QObject::connect(window_.TextBox(box), &QLineEdit::textChanged, &window_, inputChanged);
+  }
+  for (const TaskFrame& frame : controls.frames) {
+    for (Control option : frame.options) {
+      QObject::connect(window_.Option(option), &QRadioButton::toggled, &window_, inputChanged);
+    }
+  }
+  for (Control check : controls.checks) {
+    QObject::connect(window_.Check(check), &QCheckBox::toggled, &window_, inputChanged);
+  }
+  tasks_.changed = [this] { ShowTaskState(); };
+  window_.mayClose = [this] { return tasks_.MayClose(); };
+  // Opened once the drop is over, so that a message does not hold up the dragging program.
+  QObject::connect(
+      &window_, &Form1::FileDropped, &window_, [this](const QString& path) { tasks_.Open(path); },
+      Qt::QueuedConnection);
+}
+
+void MainWindow::ShowTaskState() {
+  menu_.ShowComment(tasks_.Path().isEmpty() ? QString() : tasks_.Comment());
+  QMenu* recent = menu_.recentTasks;
+  recent->clear();
+  int n = 0;
+  for (const QString& path : tasks_.RecentFiles()) {
+    const QString name = QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(++n).arg(name));
+    entry->setToolTip(QDir::toNativeSeparators(path));
+    QObject::connect(entry, &QAction::triggered, &window_, [this, path] { tasks_.Open(path); });
+  }
+  recent->setToolTipsVisible(true);
+  recent->setEnabled(!tasks_.RecentFiles().isEmpty());
 }
 
 MainWindow::~MainWindow() {
@@ -116,7 +193,7 @@ void MainWindow::OpenAbout() {
 }
 
 void MainWindow::Exit() {
-  window_.close();
+  if (!window_.close()) return;
   if (about_) about_->close();
   if (journal_) journal_->close();
 }

@@ -4,6 +4,8 @@
 
 #include "journal/journal_recorder.h"
 #include "journal/journal_table_model.h"
+#include "main_menu.h"
+#include "task_session.h"
 #include "ui/file_saver.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -42,11 +44,20 @@ class MainWindow {
   // The newest run that keeps samples (a plotting run), or the newest run.
   int LastRunWithSamples() const;
 
+  // The task file the window works on, and the menu bar.
+  TaskSession& Tasks() { return tasks_; }
+  MainMenu& Menu() { return menu_; }
+
   void Show() { window_.show(); }
 
  private:
   void OpenAbout();
+  // "Выход": closes the main window and then the others, unless the user keeps it open.
   void Exit();
+  void BuildMenuBar();
+  // The title's mark follows every change of an input; a file dropped on the window is opened.
+  void WatchTasks();
+  void ShowTaskState();
 
   Form1 window_;
   QtForm form_;
@@ -58,4 +69,6 @@ class MainWindow {
   QList<bool> journalColumns_;  // the columns the journal window shows, while the program runs
   QAction* openJournal_ = nullptr;
   QAction* saveLastRun_ = nullptr;
+  TaskSession tasks_;
+  MainMenu menu_;
 };

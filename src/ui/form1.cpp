@@ -2,9 +2,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -61,6 +65,15 @@ QWidget* MakeWidget(const ControlDefinition& row, QWidget* parent, const QRect& 
   return widget;
 }
 
+// The first local file a drag carries, or an empty text.
+QString DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -84,6 +97,21 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     if (row.id) widgets_[Index(*row.id)] = widget;
   }
   SetUpKeyboardAndScreenReaders(rows);
+  setAcceptDrops(true);
+  for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
+}
+
+void Form1::SetMenuBar(QMenuBar* bar) {
+  bar->setParent(this);
+  bar->setObjectName(QStringLiteral("MenuBar"));
+  const int height = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child != bar) child->move(child->pos() + QPoint(0, height));
+  }
+  bar->setGeometry(0, 0, width(), height);
+  setFixedSize(width(), this->height() + height);
+  bar->show();
+  menuBar_ = bar;
 }
 
 void Form1::SetUpKeyboardAndScreenReaders(const std::vector<ControlDefinition>& rows) {
@@ -116,6 +144,45 @@ QPushButton* Form1::Button(Control button) const {
 PictureBox* Form1::Picture2() const { return static_cast<PictureBox*>(Widget(Control::Picture2)); }
 
 void Form1::closeEvent(QCloseEvent* event) {
+  if (mayClose && !mayClose()) {
+    event->ignore();
+    return;
+  }
   QWidget::closeEvent(event);
   if (event->isAccepted()) emit Closed();
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Form1::dragMoveEvent(QDragMoveEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+  const QString path = DraggedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  emit FileDropped(path);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+      if (DraggedFile(static_cast<QDragEnterEvent*>(event)->mimeData()).isEmpty()) break;
+      dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+      return true;
+    case QEvent::DragMove:
+      if (DraggedFile(static_cast<QDragMoveEvent*>(event)->mimeData()).isEmpty()) break;
+      dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+      return true;
+    case QEvent::Drop:
+      if (DraggedFile(static_cast<QDropEvent*>(event)->mimeData()).isEmpty()) break;
+      dropEvent(static_cast<QDropEvent*>(event));
+      return true;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }

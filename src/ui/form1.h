@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <QWidget>
@@ -11,13 +12,15 @@ class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class PictureBox;
 struct ControlDefinition;
 
 // The main window, built from the control table. Every control's objectName is its name on the
-// window. The window has a fixed size: the controls keep their places.
+// window. The window has a fixed size: the controls keep their places. A file dropped anywhere on
+// it is announced by FileDropped.
 class Form1 : public QWidget {
   Q_OBJECT
 
@@ -32,16 +35,32 @@ class Form1 : public QWidget {
   QPushButton* Button(Control button) const;
   PictureBox* Picture2() const;
 
+  // Puts the menu bar across the top of the window: the window grows by the bar's height and
+  // every control moves down by it, so that none moves against another.
+  void SetMenuBar(QMenuBar* bar);
+  QMenuBar* MenuBar() const { return menuBar_; }
+
+  // Asked when the window is about to close; false keeps it open. Unset, it always closes.
+  std::function<bool()> mayClose;
+
  signals:
   // The window was closed, through its frame or by code.
   void Closed();
+  // A local file was dropped on the window (the first one, when there were several).
+  void FileDropped(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // The text boxes take drops of text themselves; a dropped file goes to the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Names for screen readers, and Tab in reading order.
   void SetUpKeyboardAndScreenReaders(const std::vector<ControlDefinition>& rows);
 
   std::array<QWidget*, kControlCount> widgets_{};
+  QMenuBar* menuBar_ = nullptr;
 };

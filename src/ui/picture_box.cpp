@@ -87,7 +87,7 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
   entries_.copyPicture->setShortcutContext(Qt::WidgetShortcut);
   connect(entries_.copyPicture, &QAction::triggered, this, [this] { CopyPicture(); });
   entries_.savePicture = new QAction(QStringLiteral("Сохранить рисунок…"), this);
-  entries_.savePicture->setShortcut(QKeySequence::Save);
+  entries_.savePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
   entries_.savePicture->setShortcutContext(Qt::WindowShortcut);
   connect(entries_.savePicture, &QAction::triggered, this, [this] { SavePicture(); });
   addAction(entries_.copyPicture);

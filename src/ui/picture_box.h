@@ -13,7 +13,8 @@ class QAction;
 // The canvas's tooltip.
 // Picture2: shows the canvas image inside a sunken border. Drawing goes into the image; the
 // widget copies only what changed to the screen, and only when Present is called. Its context
-// menu copies the picture (Ctrl+C while the canvas has focus) or saves it (Ctrl+S in its window).
+// menu copies the picture (Ctrl+C while the canvas has focus) or saves it (Ctrl+Alt+S in its
+// window).
 class PictureBox : public QWidget {
  public:
   // geometry in the parent's pixels, border included.

@@ -94,7 +94,7 @@ class RealWindow : public ::testing::Test {
     ASSERT_TRUE(screen_.Ready()) << "no free X display";
   }
 
-  // The main window's id and its top-left corner on the screen, once it is shown.
+  // The main window's id and the top-left corner of its controls on the screen, once it is shown.
   bool FindWindow(const QString& title, QString* id, QPoint* corner = nullptr) {
     QElapsedTimer clock;
     clock.start();
@@ -105,12 +105,15 @@ class RealWindow : public ::testing::Test {
         *id = found.split('\n').first();
         if (corner) {
           const QString shell = screen_.Run("xdotool", {"getwindowgeometry", "--shell", *id});
-          int x = 0, y = 0;
+          int x = 0, y = 0, height = 0;
           for (const QString& line : shell.split('\n')) {
             if (line.startsWith("X=")) x = line.mid(2).toInt();
             if (line.startsWith("Y=")) y = line.mid(2).toInt();
+            if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
           }
-          *corner = QPoint(x, y);
+          // The controls stand below the menu bar, which takes what the window has above the
+          // height of the control table.
+          *corner = QPoint(x, y + height - kForm1HeightTwips / kTwipsPerPixel);
         }
         return true;
       }
@@ -266,6 +269,30 @@ TEST_F(RealWindow, PlotsOpensAboutAndExits) {
   const std::string errors = program.readAllStandardError().toStdString();
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors;
   EXPECT_EQ(program.exitCode(), 0) << errors;
+}
+
+// A double click on a task file starts the program with it: the window's title names the file.
+// Ctrl+Q ends the program, as "Выход" does, since the task was not changed.
+TEST_F(RealWindow, StartsWithTheTaskFileNamedAndEndsOnCtrlQ) {
+  const QString task = directory_.filePath("spring.velmor1");
+  QFile file(task);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"format": "velmor1-task", "version": 1, "boxes": {"Text35": "0.05"}})");
+  file.close();
+  QProcess program;
+  program.setProcessEnvironment(screen_.Environment());
+  program.start(QStringLiteral(VELMOR1_PROGRAM), {task});
+  ASSERT_TRUE(program.waitForStarted(10000));
+
+  QString window;
+  QPoint corner;
+  ASSERT_TRUE(FindWindow("spring.velmor1 — Velmor1", &window, &corner))
+      << "no window with the task's name in its title";
+  // A click on the canvas gives the window the keyboard, as there is no window manager.
+  ClickAt(CanvasOnScreen(corner).center());
+  screen_.Run("xdotool", {"key", "ctrl+q"});
+  ASSERT_TRUE(program.waitForFinished(10000)) << "the program did not end after Ctrl+Q";
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 }
 
 }  // namespace

@@ -110,6 +110,29 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$program" || status=$?
 [ "$status" = 124 ] || fail "the installed program ended by itself with status $status"
 
+echo "== task files: their type, its icon, and the menu entry that opens them"
+task_type=application/x-velmor1-task
+[ -f "$prefix/share/mime/packages/$id.xml" ] || fail "no MIME type file"
+[ -f "$icons/scalable/mimetypes/${task_type/\//-}.svg" ] || fail "no icon for task files"
+grep -qx "MimeType=$task_type;" "$desktop" || fail "the menu entry does not open task files"
+update-mime-database "$prefix/share/mime"
+update-desktop-database "$prefix/share/applications"
+home="$packages/home"
+mkdir -p "$home"
+printf '{"format": "velmor1-task", "version": 1}\n' >"$home/lesson.velmor1"
+# As a file manager of a desktop without its own MIME tools asks, with only this prefix installed.
+in_prefix=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION HOME="$home" XDG_DATA_HOME="$home/data"
+  XDG_CONFIG_HOME="$home/config" XDG_DATA_DIRS="$prefix/share:/usr/share")
+found="$("${in_prefix[@]}" xdg-mime query filetype "$home/lesson.velmor1")"
+[ "$found" = "$task_type" ] || fail "xdg-mime takes a task file for $found"
+opener="$("${in_prefix[@]}" xdg-mime query default "$task_type")"
+[ "$opener" = "$id.desktop" ] || fail "task files are opened by '$opener'"
+
+# Started by a double click on a task file.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$program" "$home/lesson.velmor1" || status=$?
+[ "$status" = 124 ] || fail "the program given a task file ended by itself with status $status"
+
 echo "== cpack -G DEB"
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$packages"
 deb="$(ls "$packages"/velmor1_"$version"_*.deb)"
@@ -120,6 +143,7 @@ dpkg-deb -c "$deb"
 
 dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || fail "no dependency on Qt Widgets"
 contents="$(dpkg-deb -c "$deb")"
+grep -q " ./usr/share/mime/packages/$id.xml\$" <<<"$contents" || fail "the package lacks the MIME type"
 for path in ./usr/bin/velmor1 "./usr/share/applications/$id.desktop" \
   "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
   "./usr/share/icons/hicolor/256x256/apps/$id.png" ./usr/share/velmor1/screenshots/main-window.png \

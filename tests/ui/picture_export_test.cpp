@@ -73,14 +73,14 @@ TEST_F(PictureExportTest, CtrlCOnTheCanvasPutsItsImageOnTheClipboard) {
   EXPECT_TRUE(copied.convertToFormat(QImage::Format_RGB32) == Canvas().Image());
 }
 
-TEST_F(PictureExportTest, CtrlSInTheWindowSavesAndTheNextSaveStartsInTheSameFolder) {
+TEST_F(PictureExportTest, CtrlAltSInTheWindowSavesAndTheNextSaveStartsInTheSameFolder) {
   const QString path = folder_.filePath("by keys.png");
   Box().choosePicturePath = [&](QWidget*, const QString& proposed) {
     proposed_ = proposed;
     return path;
   };
   Window().activateWindow();
-  QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_TRUE(QFileInfo::exists(path));
   SaveAs(folder_.filePath("again.png"));
   EXPECT_EQ(QFileInfo(proposed_).absolutePath(), QDir(folder_.path()).absolutePath());

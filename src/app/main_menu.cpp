@@ -1,0 +1,52 @@
+#include "main_menu.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// The comment takes the room the three menus leave, less a margin.
+constexpr int kCommentWidth = 480;
+
+}  // namespace
+
+MainMenu::MainMenu(QWidget* window)
+    : bar(new QMenuBar(window)),
+      file(bar->addMenu(QStringLiteral("&Файл"))),
+      view(bar->addMenu(QStringLiteral("&Вид"))),
+      help(bar->addMenu(QStringLiteral("&Справка"))),
+      comment(new QLabel(bar)),
+      recentTasks(new QMenu(QStringLiteral("Недавние задания"), file)),
+      beforeExit(nullptr) {
+  file->setObjectName(QStringLiteral("FileMenu"));
+  view->setObjectName(QStringLiteral("ViewMenu"));
+  help->setObjectName(QStringLiteral("HelpMenu"));
+  comment->setObjectName(QStringLiteral("TaskComment"));
+  comment->setAccessibleName(QStringLiteral("Комментарий к заданию"));
+  comment->setTextFormat(Qt::PlainText);
+  comment->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  comment->setFixedWidth(kCommentWidth);
+  comment->setContentsMargins(0, 0, 6, 0);
+  bar->setCornerWidget(comment, Qt::TopRightCorner);
+  recentTasks->setObjectName(QStringLiteral("RecentTasksMenu"));
+  beforeExit = file->addSeparator();
+}
+
+void MainMenu::ShowComment(const QString& text) {
+  const QString line = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const int room = comment->width() - comment->contentsMargins().right();
+  comment->setText(comment->fontMetrics().elidedText(line, Qt::ElideRight, room));
+  comment->setToolTip(text);
+}
+
+QAction* AddEntry(QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                  std::function<void()> chosen, QAction* before) {
+  auto* action = new QAction(text, menu);
+  menu->insertAction(before, action);
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, menu, [chosen = std::move(chosen)] { chosen(); });
+  return action;
+}

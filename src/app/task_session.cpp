@@ -1,0 +1,222 @@
+#include "task_session.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLocale>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "common/form.h"
+#include "common/messages.h"
+#include "fresh_start.h"
+#include "task/task_controls.h"
+#include "task/task_file.h"
+#include "task/task_form.h"
+#include "ui/file_saver.h"
+#include "ui/message_box.h"
+
+namespace {
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString FileFilter() {
+  return QStringLiteral("Задания Velmor1 (*.%1);;Все файлы (*)")
+      .arg(QLatin1String(kTaskFileSuffix));
+}
+
+QString AskFileToOpen(QWidget* parent, const QString& folder) {
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть задание"), folder,
+                                      FileFilter());
+}
+
+QString AskFileToSave(QWidget* parent, const QString& proposedPath) {
+  QFileDialog dialog(parent, QStringLiteral("Сохранить задание"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(FileFilter().split(QStringLiteral(";;")));
+  dialog.setDefaultSuffix(QLatin1String(kTaskFileSuffix));
+  dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
+  dialog.selectFile(QFileInfo(proposedPath).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> AskComment(QWidget* parent, const QString& comment) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(
+      parent, QStringLiteral("Сохранить задание"),
+      QStringLiteral("Комментарий к заданию (его видно, когда задание открыто):"),
+      QLineEdit::Normal, comment, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+QMessageBox::StandardButton AskToSaveChanges(QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, messages::Title(),
+                  QStringLiteral("Сохранить изменения в задании?"),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+bool ConfirmReset(QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, messages::Title(),
+                  QStringLiteral("Вернуть все поля и переключатели к начальным значениям? "
+                                 "Введенные данные и рисунок пропадут."),
+                  QMessageBox::Reset | QMessageBox::Cancel, parent);
+  box.button(QMessageBox::Reset)->setText(QStringLiteral("Сбросить"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  return box.exec() == QMessageBox::Reset;
+}
+
+}  // namespace
+
+TaskSession::TaskSession(QWidget& window, Form& form)
+    : chooseFileToOpen(AskFileToOpen),
+      chooseFileToSave(AskFileToSave),
+      askComment(AskComment),
+      askToSaveChanges(AskToSaveChanges),
+      confirmReset(ConfirmReset),
+      window_(window),
+      form_(form),
+      folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {}
+
+bool TaskSession::Open(const QString& path) {
+  if (RefusedDuringRun(QStringLiteral("открыть задание")) || !MayLeaveTask()) return false;
+  return Load(path);
+}
+
+void TaskSession::OpenChosen() {
+  if (RefusedDuringRun(QStringLiteral("открыть задание")) || !MayLeaveTask()) return;
+  const QString path = chooseFileToOpen(&window_, folder_);
+  if (!path.isEmpty()) Load(path);
+}
+
+bool TaskSession::Load(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  const TaskReading reading = ReadTaskFile(absolute, QLocale());
+  if (!reading.Read()) {
+    ShowMessageBox(
+        &window_,
+        QStringLiteral("Не удалось открыть задание %1: %2").arg(Shown(absolute), reading.failure));
+    return false;
+  }
+  StartAfresh(form_);
+  ApplyTask(form_, reading.task);
+  Attach(absolute, reading.task.comment);
+  if (!reading.unknownNames.isEmpty()) {
+    ShowMessageBox(&window_,
+                   QStringLiteral("Задание %1 открыто, но в окне нет полей, групп и флажков "
+                                  "с такими именами, и они пропущены (%2): %3")
+                       .arg(Shown(absolute))
+                       .arg(reading.unknownNames.size())
+                       .arg(reading.unknownNames.join(QStringLiteral(", "))));
+  }
+  return true;
+}
+
+bool TaskSession::Save() {
+  if (path_.isEmpty()) return SaveAs();
+  return Write(path_, comment_);
+}
+
+bool TaskSession::SaveAs() {
+  if (RefusedDuringRun(QStringLiteral("сохранить задание"))) return false;
+  const QString proposed =
+      path_.isEmpty()
+          ? QDir(folder_).filePath(QStringLiteral("задание.%1").arg(QLatin1String(kTaskFileSuffix)))
+          : path_;
+  const QString path = chooseFileToSave(&window_, proposed);
+  if (path.isEmpty()) return false;
+  const std::optional<QString> comment = askComment(&window_, comment_);
+  if (!comment) return false;
+  return Write(QFileInfo(path).absoluteFilePath(), *comment);
+}
+
+bool TaskSession::Write(const QString& path, const QString& comment) {
+  if (RefusedDuringRun(QStringLiteral("сохранить задание"))) return false;
+  const QByteArray bytes = TaskToJson(TaskFromForm(form_, comment), QLocale());
+  if (const std::optional<QString> reason = WriteWholeFile(path, bytes)) {
+    ShowMessageBox(&window_,
+                   QStringLiteral("Не удалось сохранить задание %1: %2").arg(Shown(path), *reason));
+    return false;
+  }
+  Attach(path, comment);
+  return true;
+}
+
+void TaskSession::Reset() {
+  if (RefusedDuringRun(QStringLiteral("сбросить значения"))) return;
+  if (modified_) {
+    if (!MayLeaveTask()) return;
+  } else if (TaskFromForm(form_) != StartUpTask() && !confirmReset(&window_)) {
+    return;
+  }
+  StartAfresh(form_);
+  path_.clear();
+  comment_.clear();
+  modified_ = false;
+  ShowState();
+}
+
+bool TaskSession::MayClose() { return MayLeaveTask(); }
+
+bool TaskSession::MayLeaveTask() {
+  if (!modified_) return true;
+  switch (askToSaveChanges(&window_)) {
+    case QMessageBox::Save:
+      return Save();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TaskSession::RefusedDuringRun(const QString& action) {
+  if (!form_.RunInProgress()) return false;
+  ShowMessageBox(&window_, QStringLiteral("Пока идет расчет, %1 нельзя: дождитесь его конца "
+                                          "или нажмите «Остановить».")
+                               .arg(action));
+  return true;
+}
+
+void TaskSession::InputsChanged() {
+  if (path_.isEmpty()) return;
+  const bool modified = TaskFromForm(form_, comment_) != saved_;
+  if (modified == modified_) return;
+  modified_ = modified;
+  ShowState();
+}
+
+void TaskSession::Attach(const QString& path, const QString& comment) {
+  path_ = path;
+  comment_ = comment;
+  saved_ = TaskFromForm(form_, comment_);
+  modified_ = false;
+  folder_ = QFileInfo(path).absolutePath();
+  Remember(path);
+  ShowState();
+}
+
+void TaskSession::Remember(const QString& path) {
+  recent_.removeAll(path);
+  recent_.prepend(path);
+  while (recent_.size() > kRecentCount) recent_.removeLast();
+}
+
+void TaskSession::ShowState() {
+  window_.setWindowTitle(
+      path_.isEmpty()
+          ? messages::Title()
+          : QStringLiteral("%1[*] — %2").arg(QFileInfo(path_).fileName(), messages::Title()));
+  window_.setWindowModified(modified_);
+  if (changed) changed();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include "task/task_record.h"
+
+class Form;
+class QWidget;
+
+// The task file the main window works on: opening one (the window starts afresh, then takes the
+// file's inputs), saving the inputs into one, the title with the file's name and a mark while the
+// inputs differ from the file, the files opened or saved while the program runs, the reset to the
+// start-up values, and the question before unsaved changes would be lost. Without a task file the
+// window behaves as it always has.
+class TaskSession {
+ public:
+  TaskSession(QWidget& window, Form& form);
+
+  // "Открыть задание…", and a file named on the command line, dropped, or chosen among the recent
+  // ones. A file that cannot be opened gives a message and changes nothing. Returns whether the
+  // task was opened.
+  bool Open(const QString& path);
+  void OpenChosen();
+  // "Сохранить задание": into the task's file, or as a new one when there is none.
+  bool Save();
+  // "Сохранить задание как…": asks for the file and the comment.
+  bool SaveAs();
+  // "Сбросить к начальным значениям": the window as at start-up, with no task file; asks first
+  // when inputs were changed.
+  void Reset();
+  // Whether the window may close now: asks "Сохранить изменения в задании?" when the task file
+  // has unsaved changes.
+  bool MayClose();
+  // To be called whenever an input box, a radio button or a check box changes.
+  void InputsChanged();
+
+  const QString& Path() const { return path_; }  // empty while there is no task file
+  const QString& Comment() const { return comment_; }
+  bool HasUnsavedChanges() const { return modified_; }
+  // The task files opened or saved since the program started, the latest first.
+  const QStringList& RecentFiles() const { return recent_; }
+  static constexpr int kRecentCount = 8;
+
+  // Called after the file, its comment, the mark or the recent files have changed.
+  std::function<void()> changed;
+
+  // The dialogs; Qt's own by default, a test puts its answers here.
+  std::function<QString(QWidget* parent, const QString& folder)> chooseFileToOpen;
+  std::function<QString(QWidget* parent, const QString& proposedPath)> chooseFileToSave;
+  // The comment to save with the task (nothing: the save is cancelled).
+  std::function<std::optional<QString>(QWidget* parent, const QString& comment)> askComment;
+  // QMessageBox::Save, Discard or Cancel.
+  std::function<QMessageBox::StandardButton(QWidget* parent)> askToSaveChanges;
+  std::function<bool(QWidget* parent)> confirmReset;
+
+ private:
+  // Asks about unsaved changes to the task file, and saves them when told; false: stay.
+  bool MayLeaveTask();
+  // Reads the file and, when it is a task, starts afresh with its inputs.
+  bool Load(const QString& path);
+  // During a plotting run the boxes hold the run's intermediate values: no task is opened, saved
+  // or reset then. Shows why and returns true when a run is in progress.
+  bool RefusedDuringRun(const QString& action);
+  bool Write(const QString& path, const QString& comment);
+  // The window now holds exactly the task of the file at path.
+  void Attach(const QString& path, const QString& comment);
+  void Remember(const QString& path);
+  void ShowState();
+
+  QWidget& window_;
+  Form& form_;
+  QString path_;
+  QString comment_;
+  QString folder_;
+  TaskRecord saved_;  // the inputs as the file holds them
+  bool modified_ = false;
+  QStringList recent_;
+};

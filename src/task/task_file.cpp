@@ -1,0 +1,39 @@
+#include "task_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+TaskReading Failed(const QString& reason) {
+  TaskReading reading;
+  reading.failure = reason;
+  return reading;
+}
+
+QString TooLarge() {
+  return QStringLiteral("файл больше 1 МБ, а задание занимает несколько килобайт");
+}
+
+}  // namespace
+
+TaskReading ReadTaskFile(const QString& path, const QLocale& user) {
+  const QFileInfo info(path);
+  if (!info.exists()) return Failed(QStringLiteral("такого файла нет"));
+  if (info.isDir()) return Failed(QStringLiteral("это папка, а не файл"));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return Failed(info.isReadable()
+                      ? QStringLiteral("файл не читается (%1)").arg(file.errorString())
+                      : QStringLiteral("нет права читать этот файл"));
+  }
+  if (file.size() > kTaskFileLimit) return Failed(TooLarge());
+  // A file whose size the system does not know (a device, a pipe) is read no further than the
+  // limit either.
+  const QByteArray bytes = file.read(kTaskFileLimit + 1);
+  if (file.error() != QFileDevice::NoError) {
+    return Failed(QStringLiteral("файл не читается (%1)").arg(file.errorString()));
+  }
+  if (bytes.size() > kTaskFileLimit) return Failed(TooLarge());
+  return TaskFromJson(bytes, user);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+
+#include "comparison_records.h"
+
+class QAbstractAxis;
+class QChart;
+class QLineSeries;
+class QValueAxis;
+
+// The chart of several runs' curves over T. It keeps every point of every curve and shows each
+// reduced to the lowest and highest point of each pixel column of the range in view, so that a
+// curve of 2²⁰ samples draws as fast as one of a few thousand; zooming reduces again. A click on
+// a legend entry hides or shows its curve.
+class CurvesChart : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CurvesChart(QObject* parent = nullptr);
+  ~CurvesChart() override;
+
+  QChart* Chart() const { return chart_; }
+
+  // Shows the plot's curves over their whole range.
+  void Show(CurvePlot plot);
+  // Reduces every curve again for the range in view, at scale times the plot area's width in
+  // pixel columns (an export at four times the size reduces at four times the columns).
+  void Reduce(int scale = 1);
+  // Back to the whole range.
+  void ResetZoom();
+
+  const CurvePlot& Plot() const { return plot_; }
+  // The points each curve shows now, in the order of the plot's series and then its exact ones.
+  std::vector<QList<QPointF>> ShownPoints() const;
+  std::vector<QLineSeries*> Series() const;
+
+ private:
+  struct Curve {
+    std::vector<QPointF> points;
+    bool ascending = true;
+    QLineSeries* series = nullptr;
+  };
+  void Add(const PlotSeries& from, const QPen& pen);
+  void ConnectLegend();
+
+  QChart* chart_;
+  CurvePlot plot_;
+  std::vector<Curve> curves_;
+  QValueAxis* x_ = nullptr;
+  QAbstractAxis* y_ = nullptr;
+  // The whole range of the curves.
+  struct Range {
+    double xMin, xMax, yMin, yMax;
+  };
+  Range whole_{};
+  int scale_ = 1;
+};

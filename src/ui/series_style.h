@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QColor>
+#include <QPen>
+
+// The pen of the chart's curve at index: a colour and a dash pattern of its own, so that curves
+// stay apart in grey print too (eight colours against five patterns: forty curves before one
+// comes again).
+QPen SeriesPen(int index, qreal width = 2);
+
+// The thin grey pen of a reference slope (1, 2 or 4), its dash pattern telling which.
+QPen SlopePen(int slope);

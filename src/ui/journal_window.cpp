@@ -51,12 +51,25 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QWidget* parent)
     const QList<int> rows = SelectedRows();
     if (save && !rows.isEmpty()) save(rows.last());
   });
+  auto* chart = new QPushButton(QStringLiteral("Показать на графике"), this);
+  chart->setObjectName(QStringLiteral("ShowOnChart"));
+  chart->setToolTip(QStringLiteral("Кривые выбранных расчетов на одном графике"));
+  connect(chart, &QPushButton::clicked, this, [this] {
+    if (showOnChart) showOnChart(SelectedRows());
+  });
+  auto* comparison = new QPushButton(QStringLiteral("Сравнение методов…"), this);
+  comparison->setObjectName(QStringLiteral("OpenComparison"));
+  connect(comparison, &QPushButton::clicked, this, [this] {
+    if (openComparison) openComparison();
+  });
   auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(clearButton);
   buttons->addWidget(save_);
+  buttons->addWidget(chart);
+  buttons->addWidget(comparison);
   buttons->addStretch();
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);

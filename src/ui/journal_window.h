@@ -22,6 +22,9 @@ class JournalWindow : public QWidget {
   std::function<void()> clear;
   // "Сохранить данные…" for the run in the model's row given.
   std::function<void(int row)> save;
+  // "Показать на графике": the selected rows' curves on one chart; "Сравнение методов…".
+  std::function<void(const QList<int>& rows)> showOnChart;
+  std::function<void()> openComparison;
 
   QTableView* Table() const { return table_; }
   // The model's rows that are selected, in the order shown.

@@ -49,6 +49,10 @@ void ComparisonController::Open() {
 
 void ComparisonController::ShowJournalRows(const QList<int>& rows) {
   Open();
+  if (rows.isEmpty()) {
+    ShowMessageBox(window_, QStringLiteral("Выберите в журнале расчеты, которые показать."));
+    return;
+  }
   std::optional<CurveSource> curves = JournalCurves(journal_, rows);
   if (!curves) {
     ShowMessageBox(window_,

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,6 +14,29 @@
 
 #include "canvas_export.h"
 
+namespace {
+
+// A picture of the chart is drawn smooth, whatever the widget does on the screen.
+class SmoothWhileDrawn {
+ public:
+  explicit SmoothWhileDrawn(QWidget& chart) : view_(qobject_cast<QGraphicsView*>(&chart)) {
+    if (!view_) return;
+    was_ = view_->renderHints().testFlag(QPainter::Antialiasing);
+    view_->setRenderHint(QPainter::Antialiasing, true);
+  }
+  ~SmoothWhileDrawn() {
+    if (view_) view_->setRenderHint(QPainter::Antialiasing, was_);
+  }
+  SmoothWhileDrawn(const SmoothWhileDrawn&) = delete;
+  SmoothWhileDrawn& operator=(const SmoothWhileDrawn&) = delete;
+
+ private:
+  QGraphicsView* view_;
+  bool was_ = false;
+};
+
+}  // namespace
+
 ChartFormat ChartFormatOf(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == QLatin1String("svg")) return ChartFormat::Svg;
@@ -21,6 +45,7 @@ ChartFormat ChartFormatOf(const QString& path) {
 }
 
 QImage ChartImage(QWidget& chart, int scale) {
+  const SmoothWhileDrawn smooth(chart);
   QImage image(chart.size() * scale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -32,6 +57,7 @@ QImage ChartImage(QWidget& chart, int scale) {
 }
 
 QByteArray ChartFileBytes(QWidget& chart, ChartFormat format) {
+  const SmoothWhileDrawn smooth(chart);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -1,7 +1,6 @@
 #include "column_reduction.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 

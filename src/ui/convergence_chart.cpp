@@ -17,9 +17,15 @@ QLogValueAxis* LogAxis(const QString& title) {
   auto* axis = new QLogValueAxis;
   axis->setTitleText(title);
   axis->setBase(10);
-  axis->setLabelFormat(QStringLiteral("%g"));
-  axis->setMinorTickCount(8);
+  // A precision is what lets the chart write the numbers in the user's locale.
+  axis->setLabelFormat(QStringLiteral("%.3g"));
   return axis;
+}
+
+// Minor lines at 2, 3, … 9 of each decade where few decades are shown; more would crowd.
+void SetRange(QLogValueAxis& axis, double from, double to) {
+  axis.setRange(from, to);
+  axis.setMinorTickCount(std::log10(to / from) <= 5 ? 8 : 0);
 }
 
 std::vector<QPointF> Positive(const std::vector<QPointF>& points) {
@@ -92,11 +98,11 @@ void FillConvergenceChart(QChart& chart, const std::vector<PlotSeries>& methods,
     slopesNamed = true;
   }
   if (!(xMax > 0)) {
-    x->setRange(1e-3, 1);
-    y->setRange(1e-6, 1);
+    SetRange(*x, 1e-3, 1);
+    SetRange(*y, 1e-6, 1);
     return;
   }
   // The references run below the data; the axes keep to the data with a margin.
-  x->setRange(xMin / 1.5, xMax * 1.5);
-  y->setRange(yMin / 10, yMax * 10);
+  SetRange(*x, xMin / 1.5, xMax * 1.5);
+  SetRange(*y, yMin / 10, yMax * 10);
 }

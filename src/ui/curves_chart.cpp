@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include <QChart>
+#include <QElapsedTimer>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QValueAxis>
+#include <QtConcurrent>
 
 #include "column_reduction.h"
 #include "series_style.h"
@@ -17,6 +20,16 @@ namespace {
 
 // Where the legend shows a hidden curve's entry, greyed.
 constexpr int kHiddenAlpha = 70;
+
+// The columns of a curve's overview, and how many of them a pixel column must hold at least for
+// the view to be reduced from it: its extremes then lie in the right pixel column but at the
+// columns' edges, a fraction of a pixel off.
+constexpr int kOverviewColumns = 1 << 15;
+constexpr int kOverviewPerColumn = 8;
+
+// One pixel: such a line, dashed or not, is drawn along the pixels at once, where a wider one is
+// first cut into dashes as shapes (sixty times slower for 16 dense curves).
+constexpr qreal kCurveWidth = 1;
 
 }  // namespace
 
@@ -47,6 +60,18 @@ void CurvesChart::Add(const PlotSeries& from, const QPen& pen) {
   curves_.push_back(std::move(curve));
 }
 
+void CurvesChart::MakeOverviews() {
+  for (Curve& curve : curves_) {
+    curve.overview.clear();
+    if (!curve.ascending || curve.points.size() <= 4 * static_cast<std::size_t>(kOverviewColumns)) {
+      continue;
+    }
+    const QList<QPointF> overview =
+        ReduceToColumns(curve.points, whole_.xMin, whole_.xMax, kOverviewColumns, curve.ascending);
+    curve.overview.assign(overview.begin(), overview.end());
+  }
+}
+
 void CurvesChart::Show(CurvePlot plot) {
   plot_ = std::move(plot);
   chart_->removeAllSeries();
@@ -55,16 +80,19 @@ void CurvesChart::Show(CurvePlot plot) {
     chart_->removeAxis(axis);
     delete axis;
   }
+  // A precision in the format is what lets the chart write the numbers in the user's locale.
   x_ = new QValueAxis;
   x_->setTitleText(QStringLiteral("T, с"));
+  x_->setLabelFormat(QStringLiteral("%.4g"));
   if (plot_.logY) {
     auto* log = new QLogValueAxis;
     log->setBase(10);
-    log->setLabelFormat(QStringLiteral("%g"));
-    log->setMinorTickCount(8);
+    log->setLabelFormat(QStringLiteral("%.3g"));
     y_ = log;
   } else {
-    y_ = new QValueAxis;
+    auto* linear = new QValueAxis;
+    linear->setLabelFormat(QStringLiteral("%.4g"));
+    y_ = linear;
   }
   y_->setTitleText(plot_.yTitle);
   chart_->addAxis(x_, Qt::AlignBottom);
@@ -73,10 +101,10 @@ void CurvesChart::Show(CurvePlot plot) {
   const double inf = std::numeric_limits<double>::infinity();
   whole_ = {inf, -inf, inf, -inf};
   for (std::size_t i = 0; i < plot_.series.size(); ++i) {
-    Add(plot_.series[i], SeriesPen(static_cast<int>(i)));
+    Add(plot_.series[i], SeriesPen(static_cast<int>(i), kCurveWidth));
   }
   for (const PlotSeries& exact : plot_.exact) {
-    QPen pen(Qt::black, 1.5);
+    QPen pen(Qt::black, kCurveWidth);
     pen.setStyle(Qt::DashLine);
     Add(exact, pen);
   }
@@ -90,8 +118,19 @@ void CurvesChart::Show(CurvePlot plot) {
     whole_.yMin -= pad;
     whole_.yMax += pad;
   }
+  MakeOverviews();
   ConnectLegend();
-  connect(x_, &QValueAxis::rangeChanged, this, [this] { Reduce(scale_); });
+  // A zoom changes the range more than once; one reduction follows, before the next paint.
+  connect(x_, &QValueAxis::rangeChanged, this, [this] {
+    if (reductionDue_) return;
+    reductionDue_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (reductionDue_) Reduce(scale_);
+        },
+        Qt::QueuedConnection);
+  });
   ResetZoom();
 }
 
@@ -127,17 +166,31 @@ void CurvesChart::ResetZoom() {
     y_->setRange(bottom - pad, top + pad);
   }
   x_->setRange(whole_.xMin, whole_.xMax);
-  Reduce(scale_);
 }
 
 void CurvesChart::Reduce(int scale) {
   scale_ = scale;
+  reductionDue_ = false;
   if (!x_) return;
   const int columns = std::max(1, static_cast<int>(chart_->plotArea().width())) * scale;
-  for (const Curve& curve : curves_) {
-    curve.series->replace(
-        ReduceToColumns(curve.points, x_->min(), x_->max(), columns, curve.ascending));
-  }
+  const double xMin = x_->min(), xMax = x_->max();
+  // Each curve on a thread of its own (the points are only read), from its overview where the
+  // view is wide; the series are filled on this thread.
+  struct Job {
+    const Curve* curve;
+    QList<QPointF> reduced;
+  };
+  const bool fromOverview = (xMax - xMin) / (whole_.xMax - whole_.xMin) * kOverviewColumns >=
+                            kOverviewPerColumn * columns;
+  std::vector<Job> jobs;
+  for (const Curve& curve : curves_) jobs.push_back({&curve, {}});
+  QtConcurrent::blockingMap(jobs, [=](Job& job) {
+    const Curve& curve = *job.curve;
+    const bool overview = fromOverview && !curve.overview.empty();
+    job.reduced = ReduceToColumns(overview ? curve.overview : curve.points, xMin, xMax, columns,
+                                  curve.ascending);
+  });
+  for (Job& job : jobs) job.curve->series->replace(job.reduced);
 }
 
 std::vector<QList<QPointF>> CurvesChart::ShownPoints() const {

@@ -31,7 +31,7 @@ class CurvesChart : public QObject {
   // Reduces every curve again for the range in view, at scale times the plot area's width in
   // pixel columns (an export at four times the size reduces at four times the columns).
   void Reduce(int scale = 1);
-  // Back to the whole range.
+  // Back to the whole range; the curves are reduced for it before the next paint.
   void ResetZoom();
 
   const CurvePlot& Plot() const { return plot_; }
@@ -43,10 +43,15 @@ class CurvesChart : public QObject {
   struct Curve {
     std::vector<QPointF> points;
     bool ascending = true;
+    // The curve reduced once over its whole range to many more columns than a chart has: a view
+    // wide enough is reduced from it, a few columns of it to a pixel column, rather than from
+    // every point. Empty for a curve short enough to be reduced whole each time.
+    std::vector<QPointF> overview;
     QLineSeries* series = nullptr;
   };
   void Add(const PlotSeries& from, const QPen& pen);
   void ConnectLegend();
+  void MakeOverviews();
 
   QChart* chart_;
   CurvePlot plot_;
@@ -59,4 +64,5 @@ class CurvesChart : public QObject {
   };
   Range whole_{};
   int scale_ = 1;
+  bool reductionDue_ = false;  // the range changed since the last reduction
 };

@@ -1,4 +1,7 @@
 // The window "Сравнение методов" in the real program.
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -282,17 +285,22 @@ TEST_F(ComparisonWindowTest, RowsChosenInTheJournalShareOneChart) {
   emit marker->clicked();
   EXPECT_TRUE(series[1]->isVisible());
 
-  // Zoomed in, each curve is reduced anew for the range in view; reset brings back the whole.
+  // Zoomed in, each curve is reduced anew for the range in view, running to its edges; reset
+  // brings back the whole.
   auto* x = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
   EXPECT_NEAR(x->max(), 20, 1e-9);
+  const std::vector<QList<QPointF>> whole = window->Curves().ShownPoints();
   const QRectF area = chart->plotArea();
   chart->zoomIn(
       QRectF(area.left() + area.width() / 4, area.top(), area.width() / 4, area.height()));
+  QApplication::processEvents();
   EXPECT_LT(x->max() - x->min(), 6);
-  for (const QList<QPointF>& shown : window->Curves().ShownPoints()) {
-    ASSERT_GE(shown.size(), 2);
-    EXPECT_LE(shown[1].x(), x->min() + 0.1);
-    EXPECT_LE(shown.size(), 2 * area.width() + 2);
+  const std::vector<QList<QPointF>> zoomed = window->Curves().ShownPoints();
+  for (std::size_t i = 0; i < zoomed.size(); ++i) {
+    ASSERT_GE(zoomed[i].size(), 2);
+    EXPECT_LT(zoomed[i].front().x(), x->min());
+    EXPECT_GT(zoomed[i].back().x(), x->max());
+    EXPECT_LT(zoomed[i].size(), whole[i].size() / 2);
   }
   QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("ResetZoom")), Qt::LeftButton);
   EXPECT_NEAR(x->max(), 20, 1e-9);
@@ -304,6 +312,44 @@ TEST_F(ComparisonWindowTest, RowsChosenInTheJournalShareOneChart) {
   QApplication::sendEvent(window->CurvesChartView()->viewport(), &move);
   EXPECT_TRUE(window->PointerStatus()->text().startsWith(QStringLiteral("T = ")))
       << window->PointerStatus()->text().toStdString();
+}
+
+// A curve of 2²⁰ samples shows as a few points a pixel column, its extremes kept, however far it
+// is zoomed.
+TEST(CurvesChart, ALongCurveIsReducedForTheRangeInView) {
+  constexpr int kSamples = 1 << 20;
+  CurvePlot plot;
+  plot.yTitle = QStringLiteral("S, м");
+  PlotSeries series{QStringLiteral("длинная"), {}};
+  for (int i = 0; i < kSamples; ++i) {
+    const double T = 2000.0 * i / kSamples;
+    series.points.emplace_back(T, std::sin(T) * (1 + T / 1000));
+  }
+  const auto highest =
+      std::max_element(series.points.begin(), series.points.end(),
+                       [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+  const QPointF peak = *highest;
+  plot.series.push_back(std::move(series));
+  CurvesChart curves;
+  QChartView view(curves.Chart());
+  view.resize(900, 500);
+  view.show();
+  curves.Show(plot);
+  QApplication::processEvents();
+  const int columns = static_cast<int>(curves.Chart()->plotArea().width());
+  ASSERT_GT(columns, 100);
+  QList<QPointF> shown = curves.ShownPoints()[0];
+  EXPECT_LE(shown.size(), 2 * columns + 2);
+  EXPECT_TRUE(shown.contains(peak));
+  // Zoomed to 1/100 of the range: reduced from the samples themselves, all of those in view.
+  auto* x = static_cast<QValueAxis*>(curves.Chart()->axes(Qt::Horizontal).first());
+  x->setRange(1000, 1020);
+  QApplication::processEvents();
+  shown = curves.ShownPoints()[0];
+  EXPECT_LE(shown.size(), 2 * columns + 2);
+  EXPECT_GT(shown.size(), columns);
+  EXPECT_LT(shown.front().x(), 1000);
+  EXPECT_GT(shown.back().x(), 1020);
 }
 
 // Which colours the SVG strokes its paths with, and how many paths each.

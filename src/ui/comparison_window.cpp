@@ -32,6 +32,7 @@
 #include "curves_chart.h"
 #include "file_saver.h"
 #include "message_box.h"
+#include "series_style.h"
 #include "zoomable_chart_view.h"
 
 namespace {
@@ -68,7 +69,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), chooseChartPath(AskChartPath), tabs_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("ComparisonWindow"));
   setWindowTitle(QStringLiteral("Сравнение методов"));
-  resize(1000, 760);
+  resize(1000, 860);
   tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
   tabs_->addTab(BuildConvergenceTab(), QStringLiteral("Сходимость"));
   tabs_->addTab(BuildCurvesTab(), QStringLiteral("Кривые"));
@@ -132,6 +133,7 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
 
   convergenceChart_ = new QChart;
   convergenceChart_->setLocalizeNumbers(true);
+  convergenceChart_->setLocale(ChartLocale());
   convergenceChart_->legend()->setAlignment(Qt::AlignRight);
   convergenceView_ = new QChartView(convergenceChart_, tab);
   convergenceView_->setObjectName(QStringLiteral("ConvergenceChart"));
@@ -180,6 +182,7 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   split->addWidget(table_);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
+  split->setSizes({420, 260});
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(saveChart);
   buttons->addWidget(copyChart);

@@ -22,10 +22,13 @@ QLogValueAxis* LogAxis(const QString& title) {
   return axis;
 }
 
-// Minor lines at 2, 3, … 9 of each decade where few decades are shown; more would crowd.
+// A label a decade and minor lines at 2, 3, … 9 where few decades are shown; over many decades
+// a label every second or fourth one, so that the labels keep their room and are not cut short.
 void SetRange(QLogValueAxis& axis, double from, double to) {
+  const double decades = std::log10(to / from);
+  axis.setBase(decades <= 8 ? 10 : decades <= 16 ? 100 : 10000);
   axis.setRange(from, to);
-  axis.setMinorTickCount(std::log10(to / from) <= 5 ? 8 : 0);
+  axis.setMinorTickCount(decades <= 5 ? 8 : 0);
 }
 
 std::vector<QPointF> Positive(const std::vector<QPointF>& points) {

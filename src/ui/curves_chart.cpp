@@ -35,7 +35,9 @@ constexpr qreal kCurveWidth = 1;
 
 CurvesChart::CurvesChart(QObject* parent) : QObject(parent), chart_(new QChart) {
   chart_->setLocalizeNumbers(true);
-  chart_->legend()->setAlignment(Qt::AlignBottom);
+  chart_->setLocale(ChartLocale());
+  // One entry a line on the right: the names of many runs stay whole.
+  chart_->legend()->setAlignment(Qt::AlignRight);
 }
 
 CurvesChart::~CurvesChart() = default;
@@ -91,7 +93,7 @@ void CurvesChart::Show(CurvePlot plot) {
     y_ = log;
   } else {
     auto* linear = new QValueAxis;
-    linear->setLabelFormat(QStringLiteral("%.4g"));
+    linear->setLabelFormat(QStringLiteral("%.6g"));
     y_ = linear;
   }
   y_->setTitleText(plot_.yTitle);
@@ -162,10 +164,14 @@ void CurvesChart::ResetZoom() {
     bottom = std::max(bottom, std::numeric_limits<double>::min());
     y_->setRange(bottom / 2, top * 2);
   } else {
-    const double pad = 0.05 * (top - bottom);
-    y_->setRange(bottom - pad, top + pad);
+    // Round ticks: the range widened to the next round numbers.
+    auto* linear = static_cast<QValueAxis*>(y_);
+    linear->setRange(bottom, top);
+    linear->applyNiceNumbers();
   }
-  x_->setRange(whole_.xMin, whole_.xMax);
+  // The runs start a step after T = 0: the axis starts at 0.
+  const bool fromZero = whole_.xMin >= 0 && whole_.xMin <= 0.05 * (whole_.xMax - whole_.xMin);
+  x_->setRange(fromZero ? 0 : whole_.xMin, whole_.xMax);
 }
 
 void CurvesChart::Reduce(int scale) {

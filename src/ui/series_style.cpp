@@ -24,3 +24,9 @@ QPen SlopePen(int slope) {
   pen.setStyle(slope == 1 ? Qt::DashLine : slope == 2 ? Qt::DotLine : Qt::DashDotLine);
   return pen;
 }
+
+QLocale ChartLocale() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}

@@ -288,13 +288,15 @@ TEST_F(ComparisonWindowTest, RowsChosenInTheJournalShareOneChart) {
   // Zoomed in, each curve is reduced anew for the range in view, running to its edges; reset
   // brings back the whole.
   auto* x = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
+  EXPECT_EQ(x->min(), 0);
   EXPECT_NEAR(x->max(), 20, 1e-9);
+  const double wholeWidth = x->max() - x->min();
   const std::vector<QList<QPointF>> whole = window->Curves().ShownPoints();
   const QRectF area = chart->plotArea();
   chart->zoomIn(
       QRectF(area.left() + area.width() / 4, area.top(), area.width() / 4, area.height()));
   QApplication::processEvents();
-  EXPECT_LT(x->max() - x->min(), 6);
+  EXPECT_LT(x->max() - x->min(), wholeWidth / 3);
   const std::vector<QList<QPointF>> zoomed = window->Curves().ShownPoints();
   for (std::size_t i = 0; i < zoomed.size(); ++i) {
     ASSERT_GE(zoomed[i].size(), 2);
@@ -303,7 +305,7 @@ TEST_F(ComparisonWindowTest, RowsChosenInTheJournalShareOneChart) {
     EXPECT_LT(zoomed[i].size(), whole[i].size() / 2);
   }
   QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("ResetZoom")), Qt::LeftButton);
-  EXPECT_NEAR(x->max(), 20, 1e-9);
+  EXPECT_DOUBLE_EQ(x->max() - x->min(), wholeWidth);
 
   // The values under the pointer.
   const QPoint at = window->CurvesChartView()->mapFromScene(chart->mapToScene(area.center()));

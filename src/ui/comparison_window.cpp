@@ -51,11 +51,7 @@ QString& ChartFolder() {
   return folder;
 }
 
-QString Number(double value) {
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale.toString(value, 'g', 6);
-}
+QString Number(double value) { return ChartLocale().toString(value, 'g', 6); }
 
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);

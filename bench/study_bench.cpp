@@ -24,29 +24,16 @@
 #include "common/memory_form.h"
 #include "common/numbers.h"
 #include "study/study_runner.h"
+#include "study_problems.h"
 #include "ui/comparison_window.h"
 #include "ui/curves_chart.h"
 
 namespace {
 
 StudyInputs SpringStudy(double Tk) {
-  MemoryForm form(false);
-  form.Select(Control::Option22);
-  form.SetChecked(Control::Check3, true);
-  form.SetText(Control::Text42, FormatNumber(Tk));
-  return ReadStudyInputs(form, kDefaultHalvings);
-}
-
-std::shared_ptr<const StudyResult> Await(StudyRunner& runner) {
-  std::shared_ptr<const StudyResult> result;
-  QEventLoop loop;
-  QObject::connect(&runner, &StudyRunner::Finished, &loop,
-                   [&](std::shared_ptr<const StudyResult> r) {
-                     result = std::move(r);
-                     loop.quit();
-                   });
-  loop.exec();
-  return result;
+  StudyForm f;
+  f.ForcedMass(true).EndTime(Tk);
+  return f.Read();
 }
 
 int CoresAvailable() {
@@ -95,7 +82,7 @@ void TimeStudy() {
     QElapsedTimer clock;
     clock.start();
     runner.Start(in);
-    const std::shared_ptr<const StudyResult> result = Await(runner);
+    const std::shared_ptr<const StudyResult> result = AwaitResult(runner);
     best = std::min(best, clock.nsecsElapsed() / 1e9);
   }
   std::printf(
@@ -111,7 +98,7 @@ void TimeStudy() {
   QElapsedTimer clock;
   clock.start();
   runner.Cancel();
-  Await(runner);
+  AwaitResult(runner);
   std::printf("  Отменить to the result back on the window's thread: %.2f ms\n",
               clock.nsecsElapsed() / 1e6);
 }
@@ -154,6 +141,8 @@ void TimeChart() {
     QElapsedTimer redraw;
     redraw.start();
     if (zoom % 2 == 0) {
+      // As the view zooms by the wheel or a rectangle.
+      window.Curves().RangeChanging();
       chart->zoomIn(
           QRectF(area.left() + area.width() / 3, area.top(), area.width() / 3, area.height()));
     } else {
@@ -162,7 +151,6 @@ void TimeChart() {
     // The reduction that the zoom asks for, then the paint.
     QApplication::processEvents();
     window.CurvesChartView()->viewport()->repaint();
-    redraws.push_back(redraw.nsecsElapsed() / 1e6);
   }
   {
     QElapsedTimer part;

@@ -219,6 +219,7 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
       "Выделите прямоугольник мышью, чтобы увеличить; колесико увеличивает и уменьшает. Щелчок "
       "по названию в легенде скрывает или показывает кривую."));
   connect(reset, &QPushButton::clicked, this, [this] { curves_->ResetZoom(); });
+  connect(curvesView_, &ZoomableChartView::AboutToZoom, curves_, &CurvesChart::RangeChanging);
   pointer_ = new QLabel(tab);
   pointer_->setObjectName(QStringLiteral("PointerStatus"));
   connect(curvesView_, &ZoomableChartView::PointerAt, this,

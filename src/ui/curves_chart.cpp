@@ -122,17 +122,10 @@ void CurvesChart::Show(CurvePlot plot) {
   }
   MakeOverviews();
   ConnectLegend();
-  // A zoom changes the range more than once; one reduction follows, before the next paint.
-  connect(x_, &QValueAxis::rangeChanged, this, [this] {
-    if (reductionDue_) return;
-    reductionDue_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (reductionDue_) Reduce(scale_);
-        },
-        Qt::QueuedConnection);
-  });
+  // A zoom changes the ranges more than once; one reduction follows, before the next paint.
+  // Every change of a range lays the points shown out again; they are reduced anew anyway, so
+  // none are shown meanwhile.
+  connect(x_, &QValueAxis::rangeChanged, this, [this] { RangeChanging(); });
   ResetZoom();
 }
 
@@ -157,8 +150,24 @@ void CurvesChart::ConnectLegend() {
   }
 }
 
+void CurvesChart::RangeChanging() {
+  if (reductionDue_) return;
+  reductionDue_ = true;
+  for (const Curve& curve : curves_) curve.series->clear();
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (reductionDue_) Reduce(scale_);
+      },
+      Qt::QueuedConnection);
+}
+
 void CurvesChart::ResetZoom() {
   if (!x_ || !y_) return;
+  RangeChanging();
+  // The runs start a step after T = 0: the axis starts at 0.
+  const bool fromZero = whole_.xMin >= 0 && whole_.xMin <= 0.05 * (whole_.xMax - whole_.xMin);
+  x_->setRange(fromZero ? 0 : whole_.xMin, whole_.xMax);
   double bottom = whole_.yMin, top = whole_.yMax;
   if (plot_.logY) {
     bottom = std::max(bottom, std::numeric_limits<double>::min());
@@ -169,9 +178,6 @@ void CurvesChart::ResetZoom() {
     linear->setRange(bottom, top);
     linear->applyNiceNumbers();
   }
-  // The runs start a step after T = 0: the axis starts at 0.
-  const bool fromZero = whole_.xMin >= 0 && whole_.xMin <= 0.05 * (whole_.xMax - whole_.xMin);
-  x_->setRange(fromZero ? 0 : whole_.xMin, whole_.xMax);
 }
 
 void CurvesChart::Reduce(int scale) {

@@ -33,6 +33,9 @@ class CurvesChart : public QObject {
   void Reduce(int scale = 1);
   // Back to the whole range; the curves are reduced for it before the next paint.
   void ResetZoom();
+  // The range in view is about to change (a zoom): the curves are emptied, so that no change of a
+  // range lays out points about to be replaced, and reduced anew before the next paint.
+  void RangeChanging();
 
   const CurvePlot& Plot() const { return plot_; }
   // The points each curve shows now, in the order of the plot's series and then its exact ones.

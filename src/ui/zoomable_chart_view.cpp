@@ -31,8 +31,15 @@ void ZoomableChartView::wheelEvent(QWheelEvent* event) {
   QRectF zoomed(0, 0, area.width() * share, area.height() * share);
   zoomed.moveTopLeft(
       centre - QPointF((centre.x() - area.left()) * share, (centre.y() - area.top()) * share));
+  emit AboutToZoom();
   chart()->zoomIn(zoomed);
   event->accept();
+}
+
+void ZoomableChartView::mouseReleaseEvent(QMouseEvent* event) {
+  // The rectangle dragged with the left button zooms on its release (the right one zooms out).
+  if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) emit AboutToZoom();
+  QChartView::mouseReleaseEvent(event);
 }
 
 void ZoomableChartView::mouseMoveEvent(QMouseEvent* event) {

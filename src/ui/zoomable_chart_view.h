@@ -11,6 +11,8 @@ class ZoomableChartView : public QChartView {
   explicit ZoomableChartView(QChart* chart, QWidget* parent = nullptr);
 
  signals:
+  // A zoom by the wheel or by a rectangle is about to change the ranges.
+  void AboutToZoom();
   // The values under the pointer; outside the plot area nothing is told.
   void PointerAt(QPointF value);
   void PointerLeft();
@@ -18,5 +20,6 @@ class ZoomableChartView : public QChartView {
  protected:
   void wheelEvent(QWheelEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
 };

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <ostream>
 
+#include <QEventLoop>
 #include <QString>
+#include <QTimer>
 
 #include "common/memory_form.h"
 #include "common/numbers.h"
 #include "study/study_inputs.h"
 #include "study/study_run.h"
+#include "study/study_runner.h"
 
 // The main window's boxes and options as a study reads them: the start-up texts and selections,
 // changed where a test says so.
@@ -38,6 +41,20 @@ inline StudyRun RunAlone(const StudyInputs& in, StudyMethod method, int halving)
   const std::atomic<bool> cancel{false};
   std::atomic<std::int64_t> progress{0};
   return RunStudyRun(in, method, halving, cancel, progress);
+}
+
+// Waits for the runner's result, handling the queued signal that brings it; null after a minute.
+inline std::shared_ptr<const StudyResult> AwaitResult(StudyRunner& runner) {
+  std::shared_ptr<const StudyResult> result;
+  QEventLoop loop;
+  QObject::connect(&runner, &StudyRunner::Finished, &loop,
+                   [&](std::shared_ptr<const StudyResult> r) {
+                     result = std::move(r);
+                     loop.quit();
+                   });
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  loop.exec();
+  return result;
 }
 
 // QString in gtest's messages.

@@ -1,7 +1,4 @@
 // How the study's runs end, what it reads and refuses, its cancel and its workers.
-#include <QEventLoop>
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include "common/failures.h"
@@ -143,20 +140,6 @@ TEST(StudyRuns, InputThatTheButtonsRefuseIsRefused) {
   StudyForm f;
   EXPECT_NO_THROW(f.Read(kFewestHalvings));
   EXPECT_NO_THROW(f.Read(kMostHalvings));
-}
-
-// Waits for the runner's result, handling the queued signal that brings it.
-std::shared_ptr<const StudyResult> AwaitResult(StudyRunner& runner) {
-  std::shared_ptr<const StudyResult> result;
-  QEventLoop loop;
-  QObject::connect(&runner, &StudyRunner::Finished, &loop,
-                   [&](std::shared_ptr<const StudyResult> r) {
-                     result = std::move(r);
-                     loop.quit();
-                   });
-  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-  loop.exec();
-  return result;
 }
 
 TEST(StudyRunner, RunsEveryMethodAtEveryStepOnWorkers) {

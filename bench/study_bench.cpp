@@ -151,6 +151,7 @@ void TimeChart() {
     // The reduction that the zoom asks for, then the paint.
     QApplication::processEvents();
     window.CurvesChartView()->viewport()->repaint();
+    redraws.push_back(redraw.nsecsElapsed() / 1e6);
   }
   {
     QElapsedTimer part;

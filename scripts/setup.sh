@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool imagemagick x11-utils
   desktop-file-utils appstream dpkg-dev qt6-svg-dev lintian file
+  qt6-charts-dev libqt6opengl6-dev
 )
 
 missing=()

@@ -54,8 +54,10 @@ MainWindow::MainWindow()
   }
 
   form_.countOpenWindows = [this] {
+    const ComparisonWindow* comparison = comparison_.Window();
     return (window_.isVisible() ? 1 : 0) + (about_ && about_->isVisible() ? 1 : 0) +
-           (journal_ && journal_->isVisible() ? 1 : 0);
+           (journal_ && journal_->isVisible() ? 1 : 0) +
+           (comparison && comparison->isVisible() ? 1 : 0);
   };
 
   openJournal_ = new QAction(QStringLiteral("Журнал расчетов…"), &window_);
@@ -67,6 +69,13 @@ MainWindow::MainWindow()
   QObject::connect(saveLastRun_, &QAction::triggered, &window_,
                    [this] { SaveRunData(LastRunWithSamples()); });
   window_.Picture2()->SetJournalEntries(openJournal_, saveLastRun_);
+  // Ctrl+M: no text box of the window takes it (Ctrl+K deletes to the end of a line there).
+  auto* openComparison = new QAction(QStringLiteral("Сравнение методов…"), &window_);
+  openComparison->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  openComparison->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(openComparison, &QAction::triggered, &window_, [this] { comparison_.Open(); });
+  window_.addAction(openComparison);
+  window_.Picture2()->addAction(openComparison);
 
   BuildMenuBar();
   WatchTasks();
@@ -151,6 +160,8 @@ void MainWindow::OpenJournal() {
     journal_->clear = [this] { runs_.Clear(); };
     journal_->save = [this](int row) { SaveRunData(row); };
     journal_->saveJournal = [this] { SaveJournal(); };
+    journal_->showOnChart = [this](const QList<int>& rows) { comparison_.ShowJournalRows(rows); };
+    journal_->openComparison = [this] { comparison_.Open(); };
   }
   journal_->show();
   journal_->raise();
@@ -196,4 +207,5 @@ void MainWindow::Exit() {
   if (!window_.close()) return;
   if (about_) about_->close();
   if (journal_) journal_->close();
+  if (ComparisonWindow* comparison = comparison_.Window()) comparison->close();
 }

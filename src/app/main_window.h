@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "comparison_controller.h"
 #include "journal/journal_recorder.h"
 #include "journal/journal_table_model.h"
 #include "main_menu.h"
@@ -35,6 +36,8 @@ class MainWindow {
 
   // For the canvas's context menu: "Сохранить данные…" for the last run.
   QAction* SaveLastRunAction() const { return saveLastRun_; }
+  // "Сравнение методов…" (Ctrl+M): the main window's, the journal's and the canvas's menu's.
+  ComparisonController& Comparison() { return comparison_; }
 
   void OpenJournal();
   // Asks for a file and writes the samples of the run in the journal's row given.
@@ -64,6 +67,7 @@ class MainWindow {
   JournalTableModel runs_;
   JournalRecorder recorder_;
   FileSaver saver_;
+  ComparisonController comparison_{form_, runs_, saver_};
   QPointer<Form2> about_;
   QPointer<JournalWindow> journal_;
   QList<bool> journalColumns_;  // the columns the journal window shows, while the program runs

@@ -5,8 +5,15 @@
 void FillCanvasMenu(QMenu& menu, const CanvasMenuEntries& entries) {
   menu.addAction(entries.copyPicture);
   menu.addAction(entries.savePicture);
-  if (!entries.openJournal && !entries.saveRunData) return;
+  QList<QAction*> more;
+  if (entries.openJournal) more << entries.openJournal;
+  if (entries.saveRunData) more << entries.saveRunData;
+  if (const QWidget* canvas = menu.parentWidget()) {
+    for (QAction* action : canvas->actions()) {
+      if (action != entries.copyPicture && action != entries.savePicture) more << action;
+    }
+  }
+  if (more.isEmpty()) return;
   menu.addSeparator();
-  if (entries.openJournal) menu.addAction(entries.openJournal);
-  if (entries.saveRunData) menu.addAction(entries.saveRunData);
+  menu.addActions(more);
 }

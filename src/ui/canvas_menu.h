@@ -4,7 +4,8 @@ class QAction;
 class QMenu;
 
 // The entries of the canvas's context menu, in their order: the picture's, then the journal of
-// runs' ("Журнал расчетов…", "Сохранить данные…"), which the main window gives the canvas.
+// runs' ("Журнал расчетов…", "Сохранить данные…"), which the main window gives the canvas, then
+// any other action the main window adds to the canvas widget itself ("Сравнение методов…").
 struct CanvasMenuEntries {
   QAction* copyPicture = nullptr;
   QAction* savePicture = nullptr;
@@ -12,4 +13,5 @@ struct CanvasMenuEntries {
   QAction* saveRunData = nullptr;
 };
 
+// The menu's parent widget is the canvas.
 void FillCanvasMenu(QMenu& menu, const CanvasMenuEntries& entries);

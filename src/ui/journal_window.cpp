@@ -117,6 +117,17 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   connect(help, &QPushButton::clicked, this, &JournalWindow::ShowHelp);
   auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
   connect(helpKey, &QShortcut::activated, this, &JournalWindow::ShowHelp);
+  auto* chart = new QPushButton(QStringLiteral("Показать на графике"), this);
+  chart->setObjectName(QStringLiteral("ShowOnChart"));
+  chart->setToolTip(QStringLiteral("Кривые выбранных расчетов на одном графике"));
+  connect(chart, &QPushButton::clicked, this, [this] {
+    if (showOnChart) showOnChart(SelectedRows());
+  });
+  auto* comparison = new QPushButton(QStringLiteral("Сравнение методов…"), this);
+  comparison->setObjectName(QStringLiteral("OpenComparison"));
+  connect(comparison, &QPushButton::clicked, this, [this] {
+    if (openComparison) openComparison();
+  });
   auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -124,6 +135,8 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   buttons->addWidget(clearButton);
   buttons->addWidget(save_);
   buttons->addWidget(saveJournal_);
+  buttons->addWidget(chart);
+  buttons->addWidget(comparison);
   buttons->addStretch();
   buttons->addWidget(help);
   buttons->addWidget(close);

@@ -34,6 +34,9 @@ class JournalWindow : public QWidget {
   std::function<void(int row)> save;
   // "Сохранить журнал…": the whole table.
   std::function<void()> saveJournal;
+  // "Показать на графике": the selected rows' curves on one chart; "Сравнение методов…".
+  std::function<void(const QList<int>& rows)> showOnChart;
+  std::function<void()> openComparison;
 
   QTableView* Table() const { return table_; }
   // The model's rows that are selected, in the order shown.

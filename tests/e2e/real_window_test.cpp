@@ -22,26 +22,29 @@ namespace {
 class VirtualScreen {
  public:
   VirtualScreen() {
-    for (int n = 91; n < 140; ++n) {
-      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
-          QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
-        continue;
-      }
-      display_ = QStringLiteral(":%1").arg(n);
-      server_.start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"),
-                                             QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-      server_.waitForStarted(5000);
-      QElapsedTimer clock;
-      clock.start();
-      while (clock.elapsed() < 10000 && server_.state() == QProcess::Running) {
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) return;
-        QThread::msleep(50);
-      }
-      server_.kill();
-      server_.waitForFinished();
+    // Xvfb picks a free display itself and writes its number to our pipe once it listens, so two
+    // tests starting at the same moment never take the same one.
+    server_.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
+    if (!server_.waitForStarted(5000)) return;
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray number;
+    while (clock.elapsed() < 10000 && server_.state() == QProcess::Running &&
+           !number.endsWith('\n')) {
+      server_.waitForReadyRead(100);
+      number += server_.readAllStandardOutput();
     }
-    display_.clear();
+    bool ok = false;
+    const int n = number.trimmed().toInt(&ok);
+    if (ok && server_.state() == QProcess::Running) {
+      display_ = QStringLiteral(":%1").arg(n);
+      return;
+    }
+    server_.kill();
+    server_.waitForFinished();
   }
   ~VirtualScreen() {
     server_.terminate();

@@ -58,7 +58,7 @@ TEST_F(PictureExportTest, RightButtonOpensTheMenuWithCopyAndSave) {
   QApplication::sendEvent(&Box(), &click);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !entries.isEmpty(); }));
   EXPECT_EQ(entries, QStringList({"Копировать рисунок", "Сохранить рисунок…", "",
-                                  "Журнал расчетов…", "Сохранить данные…"}));
+                                  "Журнал расчетов…", "Сохранить данные…", "Сравнение методов…"}));
   EXPECT_TRUE(Box().toolTip().contains("Правая кнопка мыши"));
   EXPECT_TRUE(Box().toolTip().contains("журнал расчетов"));
 }

@@ -1,0 +1,101 @@
+#include "comparison_controller.h"
+
+#include "common/failures.h"
+#include "common/form.h"
+#include "common/messages.h"
+#include "comparison_views.h"
+#include "study/study_csv.h"
+#include "ui/file_saver.h"
+#include "ui/message_box.h"
+
+namespace {
+
+// How often the progress bar follows the workers.
+constexpr int kProgressMilliseconds = 50;
+
+}  // namespace
+
+ComparisonController::ComparisonController(Form& form, const JournalTableModel& journal,
+                                           FileSaver& saver)
+    : form_(form), journal_(journal), saver_(saver) {
+  progress_.setInterval(kProgressMilliseconds);
+  QObject::connect(&progress_, &QTimer::timeout, &runner_, [this] {
+    if (window_) window_->SetProgress(runner_.Progress());
+  });
+  QObject::connect(&runner_, &StudyRunner::Finished, &runner_,
+                   [this](std::shared_ptr<const StudyResult> result) { Finished(result); });
+}
+
+ComparisonController::~ComparisonController() { delete window_; }
+
+void ComparisonController::Open() {
+  if (!window_) {
+    window_ = new ComparisonWindow();
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    window_->SetHalvingsRange(kFewestHalvings, kMostHalvings, kDefaultHalvings);
+    window_->calculate = [this](int halvings) { Calculate(halvings); };
+    window_->cancel = [this] { runner_.Cancel(); };
+    window_->saveTable = [this] { SaveTable(); };
+    window_->showStudyCurves = [this] {
+      if (last_ && window_) window_->ShowCurves(StudyCurves(*last_));
+    };
+    window_->SetRunning(runner_.Running());
+    if (last_) window_->ShowConvergence(ConvergenceViewOf(*last_));
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void ComparisonController::ShowJournalRows(const QList<int>& rows) {
+  Open();
+  if (rows.isEmpty()) {
+    ShowMessageBox(window_, QStringLiteral("Выберите в журнале расчеты, которые показать."));
+    return;
+  }
+  std::optional<CurveSource> curves = JournalCurves(journal_, rows);
+  if (!curves) {
+    ShowMessageBox(window_,
+                   QStringLiteral("У выбранных расчетов нет шагов по времени T: выберите в журнале "
+                                  "расчеты кнопок «аналитически», «численно методом», «в "
+                                  "приращениях» или развертки по T."));
+    return;
+  }
+  window_->ShowCurves(std::move(*curves));
+}
+
+void ComparisonController::Calculate(int halvings) {
+  if (runner_.Running()) return;
+  // A run of the main window changes its boxes as it goes (the sweep writes m1 at every step).
+  if (form_.RunInProgress()) {
+    ShowMessageBox(window_, QStringLiteral("Дождитесь конца расчета в главном окне."));
+    return;
+  }
+  StudyInputs in;
+  try {
+    in = ReadStudyInputs(form_, halvings);
+  } catch (const Failure&) {
+    ShowMessageBox(window_, messages::InputError());
+    return;
+  }
+  runner_.Start(std::move(in));
+  if (window_) window_->SetRunning(true);
+  progress_.start();
+}
+
+void ComparisonController::Finished(std::shared_ptr<const StudyResult> result) {
+  progress_.stop();
+  last_ = std::move(result);
+  if (!window_) return;
+  window_->SetRunning(false);
+  window_->SetProgress(1);
+  window_->ShowConvergence(ConvergenceViewOf(*last_));
+}
+
+void ComparisonController::SaveTable() {
+  if (!last_) {
+    ShowMessageBox(window_, QStringLiteral("Таблицы еще нет: нажмите «Рассчитать»."));
+    return;
+  }
+  saver_.Save(window_, ProposedStudyFileName(), StudyCsv(last_->runs));
+}

@@ -1,0 +1,170 @@
+#include "comparison_views.h"
+
+#include "journal/journal_table_model.h"
+#include "journal/short_number.h"
+#include "study/convergence_table.h"
+#include "study/study_csv.h"
+
+namespace {
+
+TableCell Cell(const QString& text, const QString& tooltip = QString(), bool alert = false) {
+  return {text, tooltip, alert};
+}
+
+QString DivergesTooltip() {
+  return QStringLiteral(
+      "Ошибка больше самого решения: при таком шаге на этом отрезке времени метод неустойчив.");
+}
+
+// The largest error, or what stands in its place for a run that has none.
+TableCell ErrorCell(const StudyRun& run, ErrorOf quantity) {
+  if (!run.HasErrors()) return Cell(QStringLiteral("—"), EndingText(run), true);
+  const double error = MaxError(run, quantity);
+  const bool diverges = Diverges(error, MaxExact(run, quantity));
+  const QString exact =
+      QStringLiteral("наибольшее |точное| за расчет: ") + ShortNumber(MaxExact(run, quantity));
+  return Cell(ShortNumber(error), diverges ? DivergesTooltip() + QLatin1Char(' ') + exact : exact,
+              diverges);
+}
+
+TableCell OrderTableCell(const OrderCell& order) {
+  return Cell(OrderText(order), OrderTooltip(order), order.kind == OrderKind::Diverges);
+}
+
+TableCell EndingCell(const StudyRun& run) {
+  if (run.ending != StudyEnding::Completed) return Cell(run.note, run.note, true);
+  if (run.HasErrors() && Diverges(run.errors.maxErrorS, run.errors.maxExactS)) {
+    return Cell(QStringLiteral("расходится"), DivergesTooltip(), true);
+  }
+  return Cell(QStringLiteral("выполнен"));
+}
+
+QStringList Header() {
+  return {QStringLiteral("метод"),
+          QStringLiteral("шаг h, с"),
+          QStringLiteral("шагов"),
+          QStringLiteral("max |S − S точн|, м"),
+          QStringLiteral("max |V − V точн|, м/с"),
+          QStringLiteral("p по S"),
+          QStringLiteral("p по V"),
+          QStringLiteral("итог")};
+}
+
+QStringList HeaderTooltips() {
+  const QString order = QStringLiteral(
+      "Наблюдаемый порядок метода: p = log2(e(2h) / e(h)), где e — наибольшая ошибка за расчет "
+      "с шагом h и с шагом вдвое больше (строкой выше). Эйлер дает около 1, Рунге-Кутта около "
+      "4.");
+  return {QStringLiteral("Каким методом решено уравнение."),
+          QStringLiteral("Шаг по времени. В приращениях шаг берется из сетки: 1 / (целое число "
+                         "шагов в секунду)."),
+          QStringLiteral("Сколько шагов сделал расчет."),
+          QStringLiteral("Наибольшее за расчет отличие пути S от точного решения."),
+          QStringLiteral("Наибольшее за расчет отличие скорости V от точного решения."),
+          order + QStringLiteral(" По ошибке пути S."),
+          order + QStringLiteral(" По ошибке скорости V."),
+          QStringLiteral("Чем закончился расчет.")};
+}
+
+QString NoteOf(const StudyResult& result) {
+  const StudyInputs& in = result.inputs;
+  QString note = QStringLiteral("Каждый шаг сравнен с точным решением на отрезке от 0 до T = ") +
+                 ShortNumber(in.EndTime()) + QStringLiteral(" с");
+  if (in.burnOut) {
+    note += QStringLiteral(" (ракета: до выгорания топлива, когда израсходовано 0,9·m1; Tk = ") +
+            ShortNumber(in.numerical.Tk.Value()) + QStringLiteral(" с)");
+  }
+  note +=
+      QStringLiteral(". Расчет занял ") + ShortNumber(result.wallSeconds) + QStringLiteral(" с.");
+  if (result.cancelled) note = QStringLiteral("Расчет отменен. ") + note;
+  return note;
+}
+
+std::optional<SpringEnergy> EnergyOf(const StudyInputs& in) {
+  if (in.selections.equation != EquationKind::ForcedMass || !in.selections.spring) {
+    return std::nullopt;
+  }
+  return SpringEnergy{in.numerical.m1.Value(), in.numerical.C.Value()};
+}
+
+// The runs as curves; the exact energy once, from the first run that has it (the runs share one
+// problem only when they come from one study).
+CurveSource Curves(QString title, std::vector<CurveRun> runs, bool oneProblem) {
+  CurveSource source;
+  source.title = std::move(title);
+  const std::vector<CurveQuantity> quantities = QuantitiesFor(runs);
+  for (CurveQuantity q : quantities) source.quantities << QuantityName(q);
+  auto shared = std::make_shared<const std::vector<CurveRun>>(std::move(runs));
+  source.plot = [shared, quantities, oneProblem](int index) {
+    CurvePlot plot;
+    if (index < 0 || index >= static_cast<int>(quantities.size())) return plot;
+    const CurveQuantity q = quantities[static_cast<std::size_t>(index)];
+    plot.yTitle = AxisTitle(q);
+    plot.logY = LogarithmicAxis(q);
+    for (const CurveRun& run : *shared) plot.series.push_back({run.name, CurvePoints(run, q)});
+    if (q == CurveQuantity::Energy && oneProblem) {
+      for (const CurveRun& run : *shared) {
+        std::vector<QPointF> exact = ExactEnergyPoints(run);
+        if (exact.empty()) continue;
+        plot.exact.push_back({QStringLiteral("E точн"), std::move(exact)});
+        break;
+      }
+    }
+    return plot;
+  };
+  return source;
+}
+
+}  // namespace
+
+ConvergenceView ConvergenceViewOf(const StudyResult& result) {
+  ConvergenceView view;
+  view.table.header = Header();
+  view.table.headerTooltips = HeaderTooltips();
+  view.note = NoteOf(result);
+  for (StudyMethod method : kStudyMethods) {
+    const std::vector<const StudyRun*> runs = RunsOf(result.runs, method);
+    const std::vector<OrderCell> ordersS = OrdersOf(runs, ErrorOf::S);
+    const std::vector<OrderCell> ordersV = OrdersOf(runs, ErrorOf::V);
+    PlotSeries s{StudyMethodName(method), {}}, v{StudyMethodName(method), {}};
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      const StudyRun& run = *runs[i];
+      view.table.rows.push_back({Cell(StudyMethodName(method)), Cell(ShortNumber(run.step)),
+                                 Cell(QString::number(run.steps)), ErrorCell(run, ErrorOf::S),
+                                 ErrorCell(run, ErrorOf::V), OrderTableCell(ordersS[i]),
+                                 OrderTableCell(ordersV[i]), EndingCell(run)});
+      if (!run.HasErrors()) continue;
+      s.points.emplace_back(run.step, run.errors.maxErrorS);
+      v.points.emplace_back(run.step, run.errors.maxErrorV);
+    }
+    view.errorsS.push_back(std::move(s));
+    view.errorsV.push_back(std::move(v));
+  }
+  return view;
+}
+
+CurveSource StudyCurves(const StudyResult& result) {
+  std::vector<CurveRun> runs;
+  const std::optional<SpringEnergy> energy = EnergyOf(result.inputs);
+  for (const StudyRun& run : result.runs) {
+    if (!run.samples.Samples().empty()) runs.push_back(CurveRunOf(run, energy));
+  }
+  return Curves(QStringLiteral("Все расчеты исследования сходимости"), std::move(runs), true);
+}
+
+std::optional<CurveSource> JournalCurves(const JournalTableModel& journal, const QList<int>& rows) {
+  std::vector<CurveRun> runs;
+  QStringList numbers;
+  const auto& records = journal.Runs().Rows();
+  for (int row : rows) {
+    if (row < 0 || row >= static_cast<int>(records.size())) continue;
+    const RunRecord& record = records[static_cast<std::size_t>(row)];
+    if (std::optional<CurveRun> run = CurveRunOf(record)) {
+      runs.push_back(std::move(*run));
+      numbers << QString::number(record.number);
+    }
+  }
+  if (runs.empty()) return std::nullopt;
+  return Curves(QStringLiteral("Расчеты журнала № ") + numbers.join(QStringLiteral(", ")),
+                std::move(runs), false);
+}

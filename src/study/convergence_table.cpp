@@ -1,0 +1,96 @@
+#include "convergence_table.h"
+
+#include <algorithm>
+
+#include <QLocale>
+
+#include "journal/rounding_level.h"
+
+double MaxError(const StudyRun& run, ErrorOf quantity) {
+  return quantity == ErrorOf::S ? run.errors.maxErrorS : run.errors.maxErrorV;
+}
+
+double MaxExact(const StudyRun& run, ErrorOf quantity) {
+  return quantity == ErrorOf::S ? run.errors.maxExactS : run.errors.maxExactV;
+}
+
+OrderCell OrderBetween(const StudyRun& coarse, const StudyRun& fine, ErrorOf quantity) {
+  if (!coarse.HasErrors() || !fine.HasErrors()) return {};
+  const auto atRounding = [quantity](const StudyRun& run) {
+    return AtRoundingLevel(MaxError(run, quantity), MaxExact(run, quantity), run.steps);
+  };
+  if (atRounding(coarse) || atRounding(fine)) return {OrderKind::Rounding};
+  const auto diverges = [quantity](const StudyRun& run) {
+    return Diverges(MaxError(run, quantity), MaxExact(run, quantity));
+  };
+  if (diverges(coarse) || diverges(fine)) return {OrderKind::Diverges};
+  const std::optional<double> p =
+      ObservedOrder(MaxError(coarse, quantity), coarse.step, MaxError(fine, quantity), fine.step);
+  if (!p) return {};
+  if (*p <= 0) return {OrderKind::NotDecreasing};
+  return {OrderKind::Order, *p};
+}
+
+QString OrderText(const OrderCell& cell) {
+  switch (cell.kind) {
+    case OrderKind::None:
+      return QString();
+    case OrderKind::Order: {
+      QLocale locale;
+      locale.setNumberOptions(QLocale::OmitGroupSeparator);
+      return locale.toString(cell.p, 'f', 2);
+    }
+    case OrderKind::Rounding:
+      return QStringLiteral("≈ округление");
+    case OrderKind::Diverges:
+      return QStringLiteral("расходится");
+    case OrderKind::NotDecreasing:
+      return QStringLiteral("не убывает");
+  }
+  return QString();
+}
+
+QString OrderTooltip(const OrderCell& cell) {
+  switch (cell.kind) {
+    case OrderKind::None:
+      return QStringLiteral(
+          "Порядок считается по двум расчетам: этому и расчету с вдвое большим шагом; здесь "
+          "одного из них нет или он не дошел до конца.");
+    case OrderKind::Order:
+      return QStringLiteral(
+          "Наблюдаемый порядок p = log2(e(2h) / e(h)): во сколько раз (в степени двойки) "
+          "уменьшилась ошибка, когда шаг уменьшили вдвое. Эйлер дает около 1, Рунге-Кутта "
+          "около 4.");
+    case OrderKind::Rounding:
+      return QStringLiteral(
+          "Ошибка одного из расчетов так мала, что ее не отличить от ошибок округления чисел "
+          "в компьютере: порядок метода по ней не определить.");
+    case OrderKind::Diverges:
+      return QStringLiteral(
+          "Ошибка одного из расчетов больше самого решения: при таком шаге на этом отрезке "
+          "времени метод неустойчив. Уменьшите шаг или время Tk.");
+    case OrderKind::NotDecreasing:
+      return QStringLiteral(
+          "Ошибка не уменьшилась, когда шаг уменьшили вдвое: порядок не определить (обычно "
+          "это накопление ошибок округления за очень много шагов).");
+  }
+  return QString();
+}
+
+std::vector<const StudyRun*> RunsOf(const std::vector<StudyRun>& runs, StudyMethod method) {
+  std::vector<const StudyRun*> of;
+  for (const StudyRun& run : runs) {
+    if (run.method == method) of.push_back(&run);
+  }
+  std::sort(of.begin(), of.end(),
+            [](const StudyRun* a, const StudyRun* b) { return a->halving < b->halving; });
+  return of;
+}
+
+std::vector<OrderCell> OrdersOf(const std::vector<const StudyRun*>& runs, ErrorOf quantity) {
+  std::vector<OrderCell> orders(runs.size());
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    orders[i] = OrderBetween(*runs[i - 1], *runs[i], quantity);
+  }
+  return orders;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QPointF>
+#include <QString>
+
+#include "journal/sample_store.h"
+#include "motion/closed_form_reference.h"
+
+struct RunRecord;
+struct StudyRun;
+
+// The quantities the curves of several runs can be drawn in, each against T.
+enum class CurveQuantity { S, V, F, ErrorS, AbsErrorS, Energy };
+
+// The mass and the stiffness the energy of the mass on the spring is formed with.
+struct SpringEnergy {
+  double m1 = 0;  // kg
+  double C = 0;   // N/m
+};
+
+// One run as the curves see it: its name in the legend, its kept samples (T, S, V, F), its closed
+// form where known, and the terms of its energy for the mass on the spring.
+struct CurveRun {
+  QString name;
+  std::vector<RunSample> samples;
+  ClosedFormReference reference;
+  std::optional<SpringEnergy> energy;
+};
+
+// "Эйлер, h = 0,1": a run of the study.
+CurveRun CurveRunOf(const StudyRun& run, const std::optional<SpringEnergy>& energy);
+// "№ 3 Эйлер, h = 0,1": a row of the journal with samples over time; nothing for rows without.
+std::optional<CurveRun> CurveRunOf(const RunRecord& record);
+
+// The quantities that the runs can show: S, V and F always; the error where a run has its closed
+// form; the energy where a run is of the mass on the spring.
+std::vector<CurveQuantity> QuantitiesFor(const std::vector<CurveRun>& runs);
+
+QString QuantityName(CurveQuantity quantity);  // for the chooser: "S(T)", "E(T)", …
+QString AxisTitle(CurveQuantity quantity);     // with the unit: "S, м", …
+// The absolute error is drawn on a logarithmic axis.
+bool LogarithmicAxis(CurveQuantity quantity);
+
+// The quantity of the run against T, a point per sample kept; the error and the energy's exact
+// value only up to the first T where the closed form has none, and on a logarithmic axis no point
+// of 0 or less. E = m1·V²/2 + C·S²/2.
+std::vector<QPointF> CurvePoints(const CurveRun& run, CurveQuantity quantity);
+// The energy of the closed form at the run's times; empty without one.
+std::vector<QPointF> ExactEnergyPoints(const CurveRun& run);

@@ -1,0 +1,49 @@
+#include "study_inputs.h"
+
+#include <cmath>
+
+#include "common/failures.h"
+#include "increment/mass_flow.h"
+#include "motion/motion_selections.h"
+#include "motion/read_motion_problem.h"
+#include "sweep/read_sweep_inputs.h"
+
+namespace {
+
+// The time at which the rocket has burned nine tenths of its mass, or nothing where the problem
+// has none (no flow, no mass, a flow that cannot be formed).
+std::optional<double> BurnOutTime(const MotionProblem& problem) {
+  try {
+    const Real mg1 = MassFlowPerSecond(problem.P, problem.Vgo);
+    const Real T = 0.9 * problem.m1 / mg1;
+    if (T > 0) return T.Value();
+  } catch (const ArithmeticFailure&) {
+    // The runs meet the same failure and say so.
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+double StudyInputs::NominalStep(int j) const { return std::ldexp(LargestStep(), -j); }
+
+StudyInputs ReadStudyInputs(const Form& form, int halvings) {
+  if (halvings < kFewestHalvings || halvings > kMostHalvings) {
+    throw InputFailure("halvings out of range");
+  }
+  StudyInputs in;
+  in.halvings = halvings;
+  in.numerical = ReadMotionProblem(form, MotionButton::Numerical).problem;
+  in.increments = ReadMotionProblem(form, MotionButton::Increments).problem;
+  in.selections = ReadMotionSelections(form);
+  if (in.selections.equation == EquationKind::Rocket) ReadSweepInputs(form);
+  if (!(in.numerical.step > 0) || !(in.numerical.Tk > 0)) {
+    throw InputFailure("the study needs a step and an end time above 0");
+  }
+  if (in.selections.equation == EquationKind::Rocket) {
+    const std::optional<double> burnOut = BurnOutTime(in.numerical);
+    if (burnOut && *burnOut < in.numerical.Tk.Value()) in.burnOut = burnOut;
+  }
+  in.form = TakeSnapshot(form);
+  return in;
+}

@@ -1,0 +1,400 @@
+#include "comparison_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "canvas_export.h"
+#include "chart_export.h"
+#include "convergence_chart.h"
+#include "curves_chart.h"
+#include "file_saver.h"
+#include "message_box.h"
+#include "series_style.h"
+#include "zoomable_chart_view.h"
+
+namespace {
+
+QString AskChartPath(QWidget* parent, const QString& proposedPath) {
+  QString path = QFileDialog::getSaveFileName(
+      parent, QStringLiteral("Сохранить график"), proposedPath,
+      QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)"));
+  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+  return path;
+}
+
+// The folder the next chart is saved in: the pictures folder, then the last one saved into.
+QString& ChartFolder() {
+  static QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return folder;
+}
+
+QString Number(double value) { return ChartLocale().toString(value, 'g', 6); }
+
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+}  // namespace
+
+ComparisonWindow::ComparisonWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), chooseChartPath(AskChartPath), tabs_(new QTabWidget(this)) {
+  setObjectName(QStringLiteral("ComparisonWindow"));
+  setWindowTitle(QStringLiteral("Сравнение методов"));
+  resize(1000, 860);
+  tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
+  tabs_->addTab(BuildConvergenceTab(), QStringLiteral("Сходимость"));
+  tabs_->addTab(BuildCurvesTab(), QStringLiteral("Кривые"));
+  auto* close = Button(QStringLiteral("Закрыть"), "CloseComparison", this);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(close);
+  layout->addLayout(bottom);
+  SetRunning(false);
+  DrawConvergenceChart();
+}
+
+ComparisonWindow::~ComparisonWindow() = default;
+
+QWidget* ComparisonWindow::BuildConvergenceTab() {
+  auto* tab = new QWidget;
+  halvings_ = new QSpinBox(tab);
+  halvings_->setObjectName(QStringLiteral("Halvings"));
+  const QString halvingsHint = QStringLiteral(
+      "Сколько расчетов делает каждый метод: с шагом h из поля «с шагом» главного окна, затем "
+      "h/2, h/4, … до h/2^(k−1).");
+  halvings_->setToolTip(halvingsHint);
+  auto* halvingsLabel = new QLabel(QStringLiteral("Число шагов k:"), tab);
+  halvingsLabel->setBuddy(halvings_);
+  halvingsLabel->setToolTip(halvingsHint);
+
+  calculate_ = Button(QStringLiteral("Рассчитать"), "Calculate", tab);
+  calculate_->setToolTip(QStringLiteral(
+      "Решить задачу главного окна методами Эйлера, Рунге-Кутта и в приращениях с каждым шагом "
+      "и сравнить каждый шаг с точным решением."));
+  connect(calculate_, &QPushButton::clicked, this, [this] {
+    if (calculate) calculate(halvings_->value());
+  });
+  cancel_ = Button(QStringLiteral("Отменить"), "Cancel", tab);
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    if (cancel) cancel();
+  });
+  progress_ = new QProgressBar(tab);
+  progress_->setObjectName(QStringLiteral("StudyProgress"));
+  progress_->setRange(0, 1000);
+  progress_->setTextVisible(false);
+
+  ofS_ = new QRadioButton(QStringLiteral("ошибка пути S"), tab);
+  ofS_->setObjectName(QStringLiteral("ErrorOfS"));
+  ofV_ = new QRadioButton(QStringLiteral("ошибка скорости V"), tab);
+  ofV_->setObjectName(QStringLiteral("ErrorOfV"));
+  ofS_->setChecked(true);
+  auto* which = new QButtonGroup(tab);
+  which->addButton(ofS_);
+  which->addButton(ofV_);
+  connect(ofS_, &QRadioButton::toggled, this, [this] { DrawConvergenceChart(); });
+
+  note_ = new QLabel(tab);
+  note_->setObjectName(QStringLiteral("StudyNote"));
+  note_->setWordWrap(true);
+  note_->setText(QStringLiteral(
+      "Задача берется из главного окна: уравнение, m1, Vgo, P, w, C, Vn, Tk и наибольший шаг h."));
+
+  convergenceChart_ = new QChart;
+  convergenceChart_->setLocalizeNumbers(true);
+  convergenceChart_->setLocale(ChartLocale());
+  convergenceChart_->legend()->setAlignment(Qt::AlignRight);
+  convergenceView_ = new QChartView(convergenceChart_, tab);
+  convergenceView_->setObjectName(QStringLiteral("ConvergenceChart"));
+  convergenceView_->setRenderHint(QPainter::Antialiasing);
+  convergenceView_->setMinimumHeight(260);
+
+  table_ = new QTableWidget(tab);
+  table_->setObjectName(QStringLiteral("StudyTable"));
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setWordWrap(false);
+  table_->installEventFilter(this);
+
+  auto* saveChart = Button(QStringLiteral("Сохранить график…"), "SaveConvergenceChart", tab);
+  connect(saveChart, &QPushButton::clicked, this, [this] { SaveChart(); });
+  auto* copyChart = Button(QStringLiteral("Копировать график"), "CopyConvergenceChart", tab);
+  connect(copyChart, &QPushButton::clicked, this, [this] { CopyChart(); });
+  auto* saveTableButton = Button(QStringLiteral("Сохранить таблицу…"), "SaveStudyTable", tab);
+  connect(saveTableButton, &QPushButton::clicked, this, [this] {
+    if (saveTable) saveTable();
+  });
+  studyCurves_ = Button(QStringLiteral("Все расчеты на графике"), "StudyCurves", tab);
+  studyCurves_->setToolTip(
+      QStringLiteral("Показать кривые всех расчетов исследования на вкладке «Кривые»."));
+  connect(studyCurves_, &QPushButton::clicked, this, [this] {
+    if (showStudyCurves) showStudyCurves();
+  });
+  studyCurves_->setEnabled(false);
+
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(halvingsLabel);
+  controls->addWidget(halvings_);
+  controls->addWidget(calculate_);
+  controls->addWidget(cancel_);
+  controls->addWidget(progress_, 1);
+  auto* choice = new QHBoxLayout;
+  choice->addWidget(new QLabel(QStringLiteral("На графике:"), tab));
+  choice->addWidget(ofS_);
+  choice->addWidget(ofV_);
+  choice->addStretch();
+  auto* split = new QSplitter(Qt::Vertical, tab);
+  split->addWidget(convergenceView_);
+  split->addWidget(table_);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+  split->setSizes({420, 260});
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(saveChart);
+  buttons->addWidget(copyChart);
+  buttons->addWidget(saveTableButton);
+  buttons->addWidget(studyCurves_);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(controls);
+  layout->addWidget(note_);
+  layout->addLayout(choice);
+  layout->addWidget(split, 1);
+  layout->addLayout(buttons);
+  return tab;
+}
+
+QWidget* ComparisonWindow::BuildCurvesTab() {
+  auto* tab = new QWidget;
+  curvesTitle_ = new QLabel(
+      QStringLiteral(
+          "Выберите расчеты в журнале и нажмите «Показать на графике», или покажите все расчеты "
+          "исследования на вкладке «Сходимость»."),
+      tab);
+  curvesTitle_->setObjectName(QStringLiteral("CurvesTitle"));
+  curvesTitle_->setWordWrap(true);
+  quantity_ = new QComboBox(tab);
+  quantity_->setObjectName(QStringLiteral("Quantity"));
+  connect(quantity_, &QComboBox::currentIndexChanged, this, [this] { DrawCurves(); });
+  auto* quantityLabel = new QLabel(QStringLiteral("Величина:"), tab);
+  quantityLabel->setBuddy(quantity_);
+  auto* reset = Button(QStringLiteral("Сбросить масштаб"), "ResetZoom", tab);
+  reset->setToolTip(QStringLiteral(
+      "Масштаб меняется, если выделить мышью прямоугольник или повернуть колесико."));
+
+  curves_ = new CurvesChart(this);
+  curvesView_ = new ZoomableChartView(curves_->Chart(), tab);
+  curvesView_->setObjectName(QStringLiteral("CurvesChart"));
+  curvesView_->setToolTip(QStringLiteral(
+      "Выделите прямоугольник мышью, чтобы увеличить; колесико увеличивает и уменьшает. Щелчок "
+      "по названию в легенде скрывает или показывает кривую."));
+  connect(reset, &QPushButton::clicked, this, [this] { curves_->ResetZoom(); });
+  connect(curvesView_, &ZoomableChartView::AboutToZoom, curves_, &CurvesChart::RangeChanging);
+  pointer_ = new QLabel(tab);
+  pointer_->setObjectName(QStringLiteral("PointerStatus"));
+  connect(curvesView_, &ZoomableChartView::PointerAt, this,
+          [this](QPointF value) { ShowPointer(value); });
+  connect(curvesView_, &ZoomableChartView::PointerLeft, pointer_, &QLabel::clear);
+
+  auto* saveChart = Button(QStringLiteral("Сохранить график…"), "SaveCurvesChart", tab);
+  connect(saveChart, &QPushButton::clicked, this, [this] { SaveChart(); });
+  auto* copyChart = Button(QStringLiteral("Копировать график"), "CopyCurvesChart", tab);
+  connect(copyChart, &QPushButton::clicked, this, [this] { CopyChart(); });
+
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(quantityLabel);
+  controls->addWidget(quantity_, 1);
+  controls->addWidget(reset);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(saveChart);
+  buttons->addWidget(copyChart);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(tab);
+  layout->addWidget(curvesTitle_);
+  layout->addLayout(controls);
+  layout->addWidget(curvesView_, 1);
+  layout->addWidget(pointer_);
+  layout->addLayout(buttons);
+  return tab;
+}
+
+QChartView* ComparisonWindow::ConvergenceChartView() const { return convergenceView_; }
+QChartView* ComparisonWindow::CurvesChartView() const { return curvesView_; }
+
+void ComparisonWindow::SetHalvingsRange(int fewest, int most, int initial) {
+  halvings_->setRange(fewest, most);
+  halvings_->setValue(initial);
+}
+
+void ComparisonWindow::SetRunning(bool running) {
+  calculate_->setEnabled(!running);
+  halvings_->setEnabled(!running);
+  cancel_->setEnabled(running);
+  progress_->setEnabled(running);
+  if (running) progress_->setValue(0);
+}
+
+void ComparisonWindow::SetProgress(double share) {
+  progress_->setValue(static_cast<int>(share * progress_->maximum()));
+}
+
+void ComparisonWindow::ShowConvergence(::ConvergenceView view) {
+  view_ = std::move(view);
+  if (!view_.note.isEmpty()) note_->setText(view_.note);
+  const ComparisonTable& table = view_.table;
+  table_->clear();
+  table_->setColumnCount(static_cast<int>(table.header.size()));
+  table_->setRowCount(static_cast<int>(table.rows.size()));
+  for (int c = 0; c < table.header.size(); ++c) {
+    auto* header = new QTableWidgetItem(table.header[c]);
+    if (c < table.headerTooltips.size()) header->setToolTip(table.headerTooltips[c]);
+    table_->setHorizontalHeaderItem(c, header);
+  }
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const std::vector<TableCell>& row = table.rows[r];
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      auto* item = new QTableWidgetItem(row[c].text);
+      if (!row[c].tooltip.isEmpty()) item->setToolTip(row[c].tooltip);
+      if (row[c].alert) {
+        item->setForeground(QColor(190, 0, 0));
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+      }
+      table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
+    }
+  }
+  table_->resizeColumnsToContents();
+  studyCurves_->setEnabled(!table.rows.empty());
+  DrawConvergenceChart();
+}
+
+void ComparisonWindow::DrawConvergenceChart() {
+  const bool ofV = ofV_->isChecked();
+  FillConvergenceChart(
+      *convergenceChart_, ofV ? view_.errorsV : view_.errorsS,
+      ofV ? QStringLiteral("max |V − V точн|, м/с") : QStringLiteral("max |S − S точн|, м"));
+}
+
+void ComparisonWindow::ShowCurves(CurveSource source) {
+  source_ = std::move(source);
+  curvesTitle_->setText(source_.title);
+  {
+    const QSignalBlocker quiet(quantity_);
+    quantity_->clear();
+    quantity_->addItems(source_.quantities);
+    quantity_->setCurrentIndex(0);
+  }
+  tabs_->setCurrentIndex(1);
+  DrawCurves();
+}
+
+void ComparisonWindow::DrawCurves() {
+  if (!source_.plot || quantity_->currentIndex() < 0) return;
+  curves_->Show(source_.plot(quantity_->currentIndex()));
+}
+
+void ComparisonWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The plot area is laid out anew on the next pass: reduce for its width then.
+  QMetaObject::invokeMethod(
+      curves_, [this] { curves_->Reduce(); }, Qt::QueuedConnection);
+}
+
+void ComparisonWindow::ShowPointer(QPointF value) {
+  pointer_->setText(QStringLiteral("T = ") + Number(value.x()) + QStringLiteral(" с;  ") +
+                    curves_->Plot().yTitle + QStringLiteral(" = ") + Number(value.y()));
+}
+
+QString ComparisonWindow::TableText() const {
+  QList<int> rows;
+  for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows << index.row();
+  std::sort(rows.begin(), rows.end());
+  if (rows.isEmpty()) {
+    for (int r = 0; r < table_->rowCount(); ++r) rows << r;
+  }
+  QStringList lines;
+  QStringList header;
+  for (int c = 0; c < table_->columnCount(); ++c) {
+    header << table_->horizontalHeaderItem(c)->text();
+  }
+  lines << header.join(QLatin1Char('\t'));
+  for (int r : rows) {
+    QStringList cells;
+    for (int c = 0; c < table_->columnCount(); ++c) {
+      const QTableWidgetItem* item = table_->item(r, c);
+      cells << (item ? item->text() : QString());
+    }
+    lines << cells.join(QLatin1Char('\t'));
+  }
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(TableText());
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+QChartView* ComparisonWindow::ViewInTab() const {
+  return tabs_->currentIndex() == 0 ? convergenceView_ : curvesView_;
+}
+
+bool ComparisonWindow::SaveChart() {
+  const QString name =
+      (tabs_->currentIndex() == 0 ? QStringLiteral("сходимость ") : QStringLiteral("кривые ")) +
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+  const QString path = chooseChartPath(this, QDir(ChartFolder()).filePath(name));
+  if (path.isEmpty()) return false;
+  const ChartFormat format = ChartFormatOf(path);
+  // The curves are reduced at the picture's own resolution while it is drawn.
+  QChartView* view = ViewInTab();
+  const bool curves = view == curvesView_;
+  if (curves) curves_->Reduce(kPngScale);
+  const QByteArray bytes = ChartFileBytes(*view, format);
+  if (curves) curves_->Reduce();
+  const std::optional<QString> failure =
+      bytes.isEmpty() ? std::optional<QString>(QStringLiteral("рисунок не удалось нарисовать"))
+                      : WriteWholeFile(path, bytes);
+  if (failure) {
+    ShowMessageBox(this, picture_texts::SaveFailed(QDir::toNativeSeparators(path), *failure));
+    return false;
+  }
+  ChartFolder() = QFileInfo(path).absolutePath();
+  return true;
+}
+
+void ComparisonWindow::CopyChart() { ::CopyChart(*ViewInTab()); }

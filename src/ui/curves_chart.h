@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+
+#include "comparison_records.h"
+
+class QAbstractAxis;
+class QChart;
+class QLineSeries;
+class QValueAxis;
+
+// The chart of several runs' curves over T. It keeps every point of every curve and shows each
+// reduced to the lowest and highest point of each pixel column of the range in view, so that a
+// curve of 2²⁰ samples draws as fast as one of a few thousand; zooming reduces again. A click on
+// a legend entry hides or shows its curve.
+class CurvesChart : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CurvesChart(QObject* parent = nullptr);
+  ~CurvesChart() override;
+
+  QChart* Chart() const { return chart_; }
+
+  // Shows the plot's curves over their whole range.
+  void Show(CurvePlot plot);
+  // Reduces every curve again for the range in view, at scale times the plot area's width in
+  // pixel columns (an export at four times the size reduces at four times the columns).
+  void Reduce(int scale = 1);
+  // Back to the whole range; the curves are reduced for it before the next paint.
+  void ResetZoom();
+  // The range in view is about to change (a zoom): the curves are emptied, so that no change of a
+  // range lays out points about to be replaced, and reduced anew before the next paint.
+  void RangeChanging();
+
+  const CurvePlot& Plot() const { return plot_; }
+  // The points each curve shows now, in the order of the plot's series and then its exact ones.
+  std::vector<QList<QPointF>> ShownPoints() const;
+  std::vector<QLineSeries*> Series() const;
+
+ private:
+  struct Curve {
+    std::vector<QPointF> points;
+    bool ascending = true;
+    // The curve reduced once over its whole range to many more columns than a chart has: a view
+    // wide enough is reduced from it, a few columns of it to a pixel column, rather than from
+    // every point. Empty for a curve short enough to be reduced whole each time.
+    std::vector<QPointF> overview;
+    QLineSeries* series = nullptr;
+  };
+  void Add(const PlotSeries& from, const QPen& pen);
+  void ConnectLegend();
+  void MakeOverviews();
+
+  QChart* chart_;
+  CurvePlot plot_;
+  std::vector<Curve> curves_;
+  QValueAxis* x_ = nullptr;
+  QAbstractAxis* y_ = nullptr;
+  // The whole range of the curves.
+  struct Range {
+    double xMin, xMax, yMin, yMax;
+  };
+  Range whole_{};
+  int scale_ = 1;
+  bool reductionDue_ = false;  // the range changed since the last reduction
+};

@@ -1,5 +1,6 @@
 #include "comparison_views.h"
 
+#include "journal/divergence.h"
 #include "journal/journal_table_model.h"
 #include "journal/short_number.h"
 #include "study/convergence_table.h"
@@ -33,7 +34,7 @@ TableCell OrderTableCell(const OrderCell& order) {
 
 TableCell EndingCell(const StudyRun& run) {
   if (run.ending != StudyEnding::Completed) return Cell(run.note, run.note, true);
-  if (run.HasErrors() && Diverges(run.errors.maxErrorS, run.errors.maxExactS)) {
+  if (run.HasErrors() && Diverges(run.errors)) {
     return Cell(QStringLiteral("расходится"), DivergesTooltip(), true);
   }
   return Cell(QStringLiteral("выполнен"));

@@ -20,10 +20,6 @@ QString PartnerKey(const QString& problemKey, double step) {
   return problemKey + QLatin1Char('#') + QString::number(bits, 16);
 }
 
-bool ErrorAtRoundingLevel(double errorS, const RunRecord& r) {
-  return AtRoundingLevel(errorS, r.errors.maxExactS, r.steps);
-}
-
 }  // namespace
 
 void Journal::FindOrder(RunRecord& record) const {
@@ -41,8 +37,8 @@ void Journal::FindOrder(RunRecord& record) const {
   const RunRecord& partner = rows_[*found];
   record.orderPartner = OrderPartner{partner.number, *partner.step, partner.errors.maxErrorS};
   // An error at the rounding level says nothing about the method: neither does its ratio.
-  if (ErrorAtRoundingLevel(partner.errors.maxErrorS, partner) ||
-      ErrorAtRoundingLevel(record.errors.maxErrorS, record)) {
+  if (DisplacementAtRoundingLevel(partner.errors, partner.steps) ||
+      DisplacementAtRoundingLevel(record.errors, record.steps)) {
     record.orderState = OrderState::RoundingLevel;
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "common/failures.h"
 #include "common/messages.h"
+#include "divergence.h"
 #include "motion/motion_problem.h"
 #include "run_ending.h"
 #include "run_selections.h"

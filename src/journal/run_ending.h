@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include "error_summary.h"
-
 // The words of the journal for how a run ended.
 
 inline QString CompletedEnding() { return QStringLiteral("выполнен"); }
@@ -26,6 +24,3 @@ QString SolutionErrorEnding(double T);
 //   many steps anyway (about 285 years at a microsecond a step). A step of 1e-320 is such a step:
 //   T does grow at first, through the smallest doubles, but would stall near 10⁻³⁰⁴.
 std::optional<QString> WhyRunCannotEnd(double T, double h, double Tk);
-
-// The run's S error grew beyond the size of the solution itself: max |S − S_exact| > max |S_exact|.
-inline bool Diverges(const ErrorSummary& errors) { return errors.maxErrorS > errors.maxExactS; }

@@ -21,7 +21,7 @@ std::optional<double> CompareSteps(const ClosedFormReference& reference,
     const double T = steps[i][0];
     try {
       const ExactState exact = reference.At(T);
-      errors.Add(steps[i][1], steps[i][2], exact.S, exact.V);
+      errors.Add(T, steps[i][1], steps[i][2], exact.S, exact.V);
     } catch (...) {
       return T;
     }

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include "journal/divergence.h"
 #include "journal/rounding_level.h"
 
 double MaxError(const StudyRun& run, ErrorOf quantity) {
@@ -17,7 +18,8 @@ double MaxExact(const StudyRun& run, ErrorOf quantity) {
 OrderCell OrderBetween(const StudyRun& coarse, const StudyRun& fine, ErrorOf quantity) {
   if (!coarse.HasErrors() || !fine.HasErrors()) return {};
   const auto atRounding = [quantity](const StudyRun& run) {
-    return AtRoundingLevel(MaxError(run, quantity), MaxExact(run, quantity), run.steps);
+    if (quantity == ErrorOf::S) return DisplacementAtRoundingLevel(run.errors, run.steps);
+    return AtRoundingLevel(run.errors.maxErrorV, run.errors.maxExactV, run.steps);
   };
   if (atRounding(coarse) || atRounding(fine)) return {OrderKind::Rounding};
   const auto diverges = [quantity](const StudyRun& run) {

@@ -36,10 +36,6 @@ struct StudyRun {
   bool HasErrors() const { return ending == StudyEnding::Completed && steps > 0; }
 };
 
-// Whether an error grew beyond the size of the solution itself: the method is unstable at this
-// step over this time.
-inline bool Diverges(double maxError, double maxExact) { return maxError > maxExact; }
-
 // Runs the method at the study's step h / 2^halving on the calling thread, through the loop its
 // button runs, and sets every step against the closed form. Stops within a step once cancel is
 // set; adds the steps made to progress as it goes. Never throws for a failure of the run.

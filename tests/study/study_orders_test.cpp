@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "journal/rounding_level.h"
 #include "study/convergence_table.h"
 #include "study_problems.h"
 
@@ -123,6 +124,26 @@ TEST(StudyOrders, RungeKuttaOnTheRocketIsAtTheRoundingLevel) {
           << MaxError(runs[j], quantity) << ", shown " << qPrintable(OrderText(orders[j]));
     }
   }
+}
+
+// Over 318 periods of the spring the runs at small steps make hundreds of thousands of steps, and
+// the sum T + h is rounded at each: the state, advanced by h exactly, drifts against its own T,
+// and S against the closed form at that T by as much times V. Runge-Kutta's own error falls below
+// that drift long before the step is small, so its pairs there are at the rounding level, while
+// the larger steps still show their fourth order.
+TEST(StudyOrders, TheRoundingOfTimeOnALongRunIsNotShownAsAnOrder) {
+  StudyForm f;
+  f.ForcedMass(true).EndTime(2000);
+  const StudyInputs in = f.Read(6);
+  const auto at = [&](int halving) { return RunAlone(in, StudyMethod::RungeKutta, halving); };
+  const StudyRun h = at(0), half = at(1), fine = at(4), finer = at(5);
+  const OrderCell coarsePair = OrderBetween(h, half, ErrorOf::S);
+  ASSERT_EQ(coarsePair.kind, OrderKind::Order)
+      << h.errors.maxErrorS << " → " << half.errors.maxErrorS;
+  EXPECT_NEAR(coarsePair.p, 4, 0.3);
+  EXPECT_EQ(OrderBetween(fine, finer, ErrorOf::S).kind, OrderKind::Rounding)
+      << "h " << fine.step << " → " << finer.step << ": " << fine.errors.maxErrorS << " → "
+      << finer.errors.maxErrorS << ", size " << DisplacementSize(finer.errors);
 }
 
 }  // namespace

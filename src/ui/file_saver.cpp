@@ -113,6 +113,7 @@ FileSaver::FileSaver()
       }) {}
 
 bool FileSaver::Save(QWidget* parent, const QString& proposedName, const QByteArray& bytes) {
-  return SaveChosenFile(parent, SamplesKind(), chooseFile, proposedName,
-                        [&](const QString&) { return FileContent{bytes, QString()}; });
+  return SaveChosenFile(parent, SamplesKind(), chooseFile, proposedName, [&](const QString&) {
+    return FileContent{bytes, QString()};
+  });
 }

@@ -18,7 +18,8 @@ SmallDisk& Disk() {
 }
 
 QString Failed(const char* step) {
-  return QStringLiteral("%1: %2").arg(QString::fromUtf8(step), QString::fromLocal8Bit(strerror(errno)));
+  return QStringLiteral("%1: %2").arg(QString::fromUtf8(step),
+                                      QString::fromLocal8Bit(strerror(errno)));
 }
 
 bool WriteProcFile(const char* path, const std::string& text) {

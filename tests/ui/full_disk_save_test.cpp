@@ -40,8 +40,7 @@ class FullDiskSaveTest : public WindowTest {
  protected:
   void SetUp() override {
     if (TheSmallDisk().folder.isEmpty()) {
-      GTEST_SKIP() << "no file system of our own to fill: "
-                   << TheSmallDisk().whyNone.toStdString();
+      GTEST_SKIP() << "no file system of our own to fill: " << TheSmallDisk().whyNone.toStdString();
     }
     WindowTest::SetUp();
     disk_ = QDir(TheSmallDisk().folder);
@@ -96,11 +95,15 @@ TEST_F(FullDiskSaveTest, EveryFormatSaysSoAndKeepsTheOlderFile) {
     qint64 freeBytes;
   };
   const Case cases[] = {
-      {"picture.png", "рисунок", 0},      {"picture.png", "рисунок", kPage},
-      {"picture.svg", "рисунок", 0},      {"picture.svg", "рисунок", kPage},
-      {"picture.pdf", "рисунок", 0},      {"picture.pdf", "рисунок", kPage},
+      {"picture.png", "рисунок", 0},
+      {"picture.png", "рисунок", kPage},
+      {"picture.svg", "рисунок", 0},
+      {"picture.svg", "рисунок", kPage},
+      {"picture.pdf", "рисунок", 0},
+      {"picture.pdf", "рисунок", kPage},
       // Smaller than the 16 KiB Qt buffers: with 4 KiB free only its last flush fails.
-      {"samples.csv", "данные", 0},       {"samples.csv", "данные", kPage},
+      {"samples.csv", "данные", 0},
+      {"samples.csv", "данные", kPage},
   };
   QTemporaryDir roomy;
   const QByteArray older = QByteArray("the older file, whole\n").repeated(100);
@@ -119,15 +122,16 @@ TEST_F(FullDiskSaveTest, EveryFormatSaysSoAndKeepsTheOlderFile) {
     olderFile.close();
     FillLeaving(c.freeBytes);
 
-    const std::size_t before = messages_.Messages().size();
+    const qsizetype before = messages_.Texts().size();
     Save(path);
     const QByteArray left = Read(path);
-    EXPECT_EQ(left, older) << "under the name: " << left.size() << " bytes, the save has " << whole;
-    ASSERT_EQ(messages_.Messages().size(), before + 1) << "no message";
-    EXPECT_EQ(messages_.Messages().back().text,
-              QStringLiteral("Не удалось сохранить %1 в файл %2: %3")
-                  .arg(QString::fromUtf8(c.what), path, qt_error_string(ENOSPC)));
-    EXPECT_EQ(disk_.entryList(QDir::Files | QDir::Hidden), QStringList({"filler", name}));
+    EXPECT_TRUE(left == older) << "under the name: " << left.size() << " bytes, the save has "
+                               << whole;
+    const QString expected = QStringLiteral("Не удалось сохранить %1 в файл %2: %3")
+                                 .arg(QString::fromUtf8(c.what), path, qt_error_string(ENOSPC));
+    EXPECT_EQ(messages_.Texts().mid(before).join('\n').toStdString(), expected.toStdString());
+    EXPECT_EQ(disk_.entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
+              "filler " + name.toStdString());
   }
 }
 

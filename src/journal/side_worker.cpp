@@ -1,6 +1,7 @@
 #include "side_worker.h"
 
 #include <algorithm>
+#include <new>
 #include <thread>
 
 std::size_t SideWorker::DefaultWorkers() {
@@ -92,19 +93,22 @@ void SideWorker::TakeWorkedOut(std::unique_lock<std::mutex>& lock) noexcept {
     Chunk* next = order_.PopFront();
     lock.unlock();
     TakeIntoSide(*next);
+    // The last steps of a run are worked out on the run's thread: their samples find their
+    // memory ready. Without it they get it as they come, or are dropped.
+    try {
+      next->side->samples.MakeRoom(chunkSteps_);
+    } catch (const std::bad_alloc&) {
+    }
     lock.lock();
     free_.PushBack(next);
+    done_.notify_one();
   }
 }
 
 SideWorker::Chunk* SideWorker::TakeFreeChunk() noexcept {
   std::unique_lock lock(mutex_);
-  for (;;) {
-    TakeWorkedOut(lock);
-    if (!free_.Empty()) return free_.PopFront();
-    // Every chunk is handed over and the first of them is being worked out.
-    done_.wait(lock, [this] { return !order_.Empty() && order_.Front()->workedOut; });
-  }
+  done_.wait(lock, [this] { return !free_.Empty(); });
+  return free_.PopFront();
 }
 
 void SideWorker::Settle(RunSide& side) noexcept {
@@ -131,11 +135,7 @@ void SideWorker::Settle(RunSide& side) noexcept {
   }
   {
     std::unique_lock lock(mutex_);
-    for (;;) {
-      TakeWorkedOut(lock);
-      if (order_.Empty()) break;
-      done_.wait(lock, [this] { return !order_.Empty() && order_.Front()->workedOut; });
-    }
+    done_.wait(lock, [this] { return order_.Empty() && !taking_; });
   }
   // Every chunk handed over is in its side: the chunk being filled is left, if not handed over.
   if (filling_ && filling_->side == &side) {
@@ -155,7 +155,14 @@ void SideWorker::Run() noexcept {
     lock.unlock();
     Compare(*chunk);
     lock.lock();
+    if (stop_) return;
     chunk->workedOut = true;
+    // One worker at a time takes the worked-out chunks into their sides, in the order they were
+    // handed over; a chunk done ahead of its turn waits for the worker taking them in.
+    if (taking_) continue;
+    taking_ = true;
+    TakeWorkedOut(lock);
+    taking_ = false;
     done_.notify_one();
   }
 }

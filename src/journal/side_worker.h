@@ -13,24 +13,26 @@
 #include "error_summary.h"
 #include "run_side.h"
 
-// Sets the steps of the runs against the closed form on threads of their own, so that a run pays
-// little more than copying its steps. The steps are collected into chunks; a full chunk goes to
-// the workers, which compare its steps each on its own, up to the chunk's first failure. The run's
-// thread takes the compared chunks into their sides strictly in the order they were handed over:
-// the samples in step order, the errors up to the first chunk with a failure. The kMaxChunks
+// Works out the RunSides of the runs on threads of their own, so that a run pays only for copying
+// its steps. The steps are collected into chunks; a full chunk goes to the workers, which set its
+// steps against the closed form each on its own, up to the chunk's first failure. The chunks are
+// then taken into their sides strictly in the order they were handed over, by one worker at a
+// time: the samples in step order, the errors up to the first chunk with a failure. The kMaxChunks
 // chunks are made when the journal starts and live as long as it; when all are in use the run
 // waits for one, so the memory stays bounded. A run's side is complete once Settle has returned
-// for it. All calls come from one thread.
+// for it. All calls come from one thread; the workers touch nothing but the chunks and the sides
+// in them.
 //
 // Nothing here can fail once the journal has started: the chunks pass between fixed rings, so
-// handing one over, taking one and settling allocate nothing and lose no chunk. The workers touch
-// nothing but the chunks' steps and errors and the sides' closed forms, allocate nothing while the
-// closed form has values, and run on small stacks, so they hold little address space.
+// handing one over, taking one and settling allocate nothing and lose no chunk; memory the samples
+// cannot get only drops samples. The workers run on small stacks; what they allocate (the samples'
+// memory, ahead of the run) comes from the one malloc arena the program keeps.
 class SideWorker {
  public:
   static constexpr std::size_t kChunkSteps = 1024;
   static constexpr std::size_t kMaxChunks = 16;
-  // A worker's stack: the comparison of one step and the unwinding of a closed form's failure.
+  // A worker's stack: the comparison of one step, the unwinding of a closed form's failure, the
+  // samples' growth.
   static constexpr std::size_t kWorkerStackBytes = std::size_t{256} << 10;
 
   // The workers the machine has the cores for: one less than its cores, between 1 and 3.
@@ -93,8 +95,8 @@ class SideWorker {
   void StartChunk(RunSide& side, bool compared) noexcept;
   void HandOver(Chunk* chunk) noexcept;
   Chunk* TakeFreeChunk() noexcept;
-  // Takes the worked-out chunks at the front of the order into their sides; lock is held on entry
-  // and on return.
+  // Takes the worked-out chunks at the front of the order into their sides and frees them, on the
+  // one worker taking them in; lock is held on entry and on return.
   void TakeWorkedOut(std::unique_lock<std::mutex>& lock) noexcept;
   void Run() noexcept;
 
@@ -104,10 +106,11 @@ class SideWorker {
 
   std::mutex mutex_;
   std::condition_variable work_;  // the workers wait here for a chunk or the stop
-  std::condition_variable done_;  // the caller waits here for a chunk worked out
+  std::condition_variable done_;  // the caller waits here for a free chunk or idle workers
   Ring queue_;                    // handed over, not yet taken by a worker
   Ring order_;                    // handed over, not yet taken into their sides
   Ring free_;
+  bool taking_ = false;  // a worker is taking chunks into their sides
   bool stop_ = false;
   std::vector<pthread_t> threads_;
 };

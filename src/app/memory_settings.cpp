@@ -14,8 +14,8 @@ void ConfigureMemory() {
   // raises this threshold as such blocks are freed and keeps their memory in its heap.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   // The threads beside the window share the main arena: an arena of a thread's own reserves 64 MB
-  // of address space for the little it allocates (a closed form's failure raised on the journal's
-  // workers, Qt's own threads).
+  // of address space for the little it allocates (the samples' memory the journal's workers ready
+  // ahead of a run, a closed form's failure raised there, Qt's own threads).
   mallopt(M_ARENA_MAX, 1);
   // Qt draws large areas on the threads of its global pool, and waits for ever when one of them
   // cannot be started; what it runs there needs little stack, so each holds half a megabyte of

@@ -56,9 +56,6 @@ class SideWorker {
   // Returns once every step handed over for the side has been worked out (the last ones here).
   void Settle(RunSide& side) noexcept;
 
-  // The workers running (fewer than asked for when the system would not start more).
-  std::size_t Workers() const { return threads_.size(); }
-
  private:
   struct Chunk {
     RunSide* side = nullptr;

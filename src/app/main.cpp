@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <new>
 
 #include <QApplication>
 
 #include "command_line.h"
 #include "main_window.h"
+#include "memory_settings.h"
 #include "ui/application_look.h"
 
 namespace {
@@ -15,20 +17,32 @@ QStringList Arguments(int argc, char* argv[]) {
   return arguments;
 }
 
+int NotEnoughMemory() {
+  std::fputs("velmor1: not enough memory to start\n", stderr);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  DescribeProgram();
-  const CommandLine line = ReadCommandLine(Arguments(argc, argv));
-  if (line.answer) {
-    std::fputs(line.answer->standardOutput.toLocal8Bit().constData(), stdout);
-    std::fputs(line.answer->standardError.toLocal8Bit().constData(), stderr);
-    return line.answer->exitCode;
+  // Too little memory to run ends the program with a word on why, not in a hang or an abort in Qt.
+  if (!HasRoomToRun()) return NotEnoughMemory();
+  try {
+    DescribeProgram();
+    const CommandLine line = ReadCommandLine(Arguments(argc, argv));
+    if (line.answer) {
+      std::fputs(line.answer->standardOutput.toLocal8Bit().constData(), stdout);
+      std::fputs(line.answer->standardError.toLocal8Bit().constData(), stderr);
+      return line.answer->exitCode;
+    }
+    QApplication application(argc, argv);
+    ConfigureMemory();
+    ConfigureApplicationLook(application);
+    MainWindow main;
+    main.Show();
+    if (!line.taskFile.isEmpty()) main.Tasks().Open(line.taskFile);
+    return application.exec();
+  } catch (const std::bad_alloc&) {
+    return NotEnoughMemory();
   }
-  QApplication application(argc, argv);
-  ConfigureApplicationLook(application);
-  MainWindow main;
-  main.Show();
-  if (!line.taskFile.isEmpty()) main.Tasks().Open(line.taskFile);
-  return application.exec();
 }

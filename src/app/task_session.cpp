@@ -32,14 +32,10 @@ QString AskFileToOpen(QWidget* parent, const QString& folder) {
 }
 
 QString AskFileToSave(QWidget* parent, const QString& proposedPath) {
-  QFileDialog dialog(parent, QStringLiteral("Сохранить задание"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters(FileFilter().split(QStringLiteral(";;")));
-  dialog.setDefaultSuffix(QLatin1String(kTaskFileSuffix));
-  dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
-  dialog.selectFile(QFileInfo(proposedPath).fileName());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst();
+  const QStringList filters = FileFilter().split(QStringLiteral(";;"));
+  return AskSavePath(parent, QStringLiteral("Сохранить задание"),
+                     {{filters[0], QLatin1String(kTaskFileSuffix)}, {filters[1], QString()}},
+                     proposedPath);
 }
 
 std::optional<QString> AskComment(QWidget* parent, const QString& comment) {
@@ -144,8 +140,7 @@ bool TaskSession::Write(const QString& path, const QString& comment) {
   if (RefusedDuringRun(QStringLiteral("сохранить задание"))) return false;
   const QByteArray bytes = TaskToJson(TaskFromForm(form_, comment), QLocale());
   if (const std::optional<QString> reason = WriteWholeFile(path, bytes)) {
-    ShowMessageBox(&window_,
-                   QStringLiteral("Не удалось сохранить задание %1: %2").arg(Shown(path), *reason));
+    ShowMessageBox(&window_, SaveFailedMessage(QStringLiteral("задание"), path, *reason));
     return false;
   }
   Attach(path, comment);

@@ -1,7 +1,8 @@
 #include "side_worker.h"
 
 #include <algorithm>
-#include <system_error>
+#include <new>
+#include <thread>
 
 std::size_t SideWorker::DefaultWorkers() {
   const unsigned cores = std::thread::hardware_concurrency();
@@ -12,15 +13,22 @@ SideWorker::SideWorker(std::size_t chunkSteps, std::size_t workers)
     : chunkSteps_(std::max<std::size_t>(chunkSteps, 1)) {
   // Every chunk is made and its memory written here, with the journal: the steps of a run are
   // copied into pages already there.
-  for (std::size_t i = 0; i < kMaxChunks; ++i) free_.push_back(MakeChunk());
-  // Started here, with the journal, rather than with a run: a run pays for no thread's start.
-  for (std::size_t i = 0; i < workers; ++i) {
-    try {
-      threads_.emplace_back([this] { Run(); });
-    } catch (const std::system_error&) {
-      break;  // with no thread at all the chunks are worked out here, as the run goes
-    }
+  for (Chunk& chunk : chunks_) {
+    chunk.steps = std::make_unique<std::array<double, 4>[]>(chunkSteps_);
+    free_.PushBack(&chunk);
   }
+  // Started here, with the journal, rather than with a run: a run pays for no thread's start.
+  threads_.reserve(workers);
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kWorkerStackBytes);
+  for (std::size_t i = 0; i < workers; ++i) {
+    pthread_t thread;
+    // With no thread at all the chunks are worked out here, as the run goes.
+    if (pthread_create(&thread, &attributes, &SideWorker::WorkerMain, this) != 0) break;
+    threads_.push_back(thread);
+  }
+  pthread_attr_destroy(&attributes);
 }
 
 SideWorker::~SideWorker() {
@@ -29,16 +37,15 @@ SideWorker::~SideWorker() {
     stop_ = true;
   }
   work_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
+  for (pthread_t thread : threads_) pthread_join(thread, nullptr);
 }
 
-std::unique_ptr<SideWorker::Chunk> SideWorker::MakeChunk() const {
-  auto chunk = std::make_unique<Chunk>();
-  chunk->steps = std::make_unique<std::array<double, 4>[]>(chunkSteps_);
-  return chunk;
+void* SideWorker::WorkerMain(void* self) {
+  static_cast<SideWorker*>(self)->Run();
+  return nullptr;
 }
 
-void SideWorker::Compare(Chunk& chunk) {
+void SideWorker::Compare(Chunk& chunk) noexcept {
   chunk.errors = {};
   chunk.failedAt.reset();
   if (chunk.compared) {
@@ -47,68 +54,88 @@ void SideWorker::Compare(Chunk& chunk) {
   }
 }
 
-void SideWorker::TakeIntoSide(const Chunk& chunk) const {
+void SideWorker::TakeIntoSide(const Chunk& chunk) noexcept {
   RunSide& side = *chunk.side;
   for (std::size_t i = 0; i < chunk.count; ++i) side.Keep(chunk.steps[i]);
   if (chunk.compared) side.TakeErrors(chunk.errors, chunk.failedAt);
 }
 
-void SideWorker::StartChunk(RunSide& side, bool compared) {
-  if (filling_ && filling_->count > 0) HandOver(std::move(filling_));
+void SideWorker::StartChunk(RunSide& side, bool compared) noexcept {
+  if (filling_ && filling_->count > 0) {
+    HandOver(filling_);
+    filling_ = nullptr;
+  }
   if (!filling_) filling_ = TakeFreeChunk();
   filling_->side = &side;
   filling_->compared = compared;
   filling_->count = 0;
 }
 
-void SideWorker::HandOver(std::unique_ptr<Chunk> chunk) {
+void SideWorker::HandOver(Chunk* chunk) noexcept {
   if (threads_.empty()) {
     Compare(*chunk);
     TakeIntoSide(*chunk);
     const std::lock_guard lock(mutex_);
-    free_.push_back(std::move(chunk));
+    free_.PushBack(chunk);
     return;
   }
   chunk->workedOut = false;
   {
     const std::lock_guard lock(mutex_);
-    queue_.push_back(chunk.get());
-    order_.push_back(std::move(chunk));
+    queue_.PushBack(chunk);
+    order_.PushBack(chunk);
   }
   work_.notify_one();
 }
 
-std::unique_ptr<SideWorker::Chunk> SideWorker::TakeFreeChunk() {
-  std::unique_lock lock(mutex_);
-  done_.wait(lock, [this] { return !free_.empty(); });
-  std::unique_ptr<Chunk> chunk = std::move(free_.back());
-  free_.pop_back();
-  return chunk;
+void SideWorker::TakeWorkedOut(std::unique_lock<std::mutex>& lock) noexcept {
+  while (!order_.Empty() && order_.Front()->workedOut) {
+    Chunk* next = order_.PopFront();
+    lock.unlock();
+    TakeIntoSide(*next);
+    // The last steps of a run are worked out on the run's thread: their samples find their
+    // memory ready. Without it they get it as they come, or are dropped.
+    try {
+      next->side->samples.MakeRoom(chunkSteps_);
+    } catch (const std::bad_alloc&) {
+    }
+    lock.lock();
+    free_.PushBack(next);
+    done_.notify_one();
+  }
 }
 
-void SideWorker::Settle(RunSide& side) {
+SideWorker::Chunk* SideWorker::TakeFreeChunk() noexcept {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [this] { return !free_.Empty(); });
+  return free_.PopFront();
+}
+
+void SideWorker::Settle(RunSide& side) noexcept {
   if (filling_ && filling_->side == &side && filling_->compared && filling_->count > 0 &&
       !threads_.empty()) {
     // The last steps go to every worker in parts, so that the run waits for the least of them.
-    std::unique_ptr<Chunk> first = std::move(filling_);
-    const std::size_t count = first->count, parts = std::min(threads_.size(), count);
-    std::vector<std::unique_ptr<Chunk>> rest;
+    Chunk* first = filling_;
+    filling_ = nullptr;
+    const std::size_t count = first->count;
+    const std::size_t parts = std::min({threads_.size(), count, kMaxChunks});
+    std::array<Chunk*, kMaxChunks> rest{};
     for (std::size_t i = 1; i < parts; ++i) {
       const std::size_t from = i * count / parts, to = (i + 1) * count / parts;
-      std::unique_ptr<Chunk> part = TakeFreeChunk();
+      Chunk* part = TakeFreeChunk();
       std::copy(&first->steps[from], &first->steps[to], &part->steps[0]);
       part->side = &side;
       part->compared = first->compared;
       part->count = to - from;
-      rest.push_back(std::move(part));
+      rest[i] = part;
     }
     first->count = count / parts;
-    HandOver(std::move(first));
-    for (std::unique_ptr<Chunk>& part : rest) HandOver(std::move(part));
+    HandOver(first);
+    for (std::size_t i = 1; i < parts; ++i) HandOver(rest[i]);
   }
   {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return order_.empty() && !taking_; });
+    done_.wait(lock, [this] { return order_.Empty() && !taking_; });
   }
   // Every chunk handed over is in its side: the chunk being filled is left, if not handed over.
   if (filling_ && filling_->side == &side) {
@@ -119,13 +146,12 @@ void SideWorker::Settle(RunSide& side) {
   }
 }
 
-void SideWorker::Run() {
+void SideWorker::Run() noexcept {
   std::unique_lock lock(mutex_);
   for (;;) {
-    work_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+    work_.wait(lock, [this] { return stop_ || !queue_.Empty(); });
     if (stop_) return;
-    Chunk* chunk = queue_.front();
-    queue_.pop_front();
+    Chunk* chunk = queue_.PopFront();
     lock.unlock();
     Compare(*chunk);
     lock.lock();
@@ -135,18 +161,7 @@ void SideWorker::Run() {
     // handed over; a chunk done ahead of its turn waits for the worker taking them in.
     if (taking_) continue;
     taking_ = true;
-    while (!order_.empty() && order_.front()->workedOut) {
-      std::unique_ptr<Chunk> next = std::move(order_.front());
-      order_.pop_front();
-      lock.unlock();
-      TakeIntoSide(*next);
-      // The last steps of a run are worked out on the run's thread: their samples find their
-      // memory ready.
-      next->side->samples.MakeRoom(chunkSteps_);
-      lock.lock();
-      free_.push_back(std::move(next));
-      done_.notify_one();
-    }
+    TakeWorkedOut(lock);
     taking_ = false;
     done_.notify_one();
   }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <pthread.h>
+
 #include <array>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "error_summary.h"
@@ -17,14 +17,23 @@
 // its steps. The steps are collected into chunks; a full chunk goes to the workers, which set its
 // steps against the closed form each on its own, up to the chunk's first failure. The chunks are
 // then taken into their sides strictly in the order they were handed over, by one worker at a
-// time: the samples in step order, the errors up to the first chunk with a failure. At most
-// kMaxChunks chunks exist, made when the journal starts: when all are in use the run waits for one,
-// so the memory stays bounded. A run's side is complete once Settle has returned for it. All calls
-// come from one thread; the workers touch nothing but the chunks and the sides in them.
+// time: the samples in step order, the errors up to the first chunk with a failure. The kMaxChunks
+// chunks are made when the journal starts and live as long as it; when all are in use the run
+// waits for one, so the memory stays bounded. A run's side is complete once Settle has returned
+// for it. All calls come from one thread; the workers touch nothing but the chunks and the sides
+// in them.
+//
+// Nothing here can fail once the journal has started: the chunks pass between fixed rings, so
+// handing one over, taking one and settling allocate nothing and lose no chunk; memory the samples
+// cannot get only drops samples. The workers run on small stacks; what they allocate (the samples'
+// memory, ahead of the run) comes from the one malloc arena the program keeps.
 class SideWorker {
  public:
   static constexpr std::size_t kChunkSteps = 1024;
   static constexpr std::size_t kMaxChunks = 16;
+  // A worker's stack: the comparison of one step, the unwinding of a closed form's failure, the
+  // samples' growth.
+  static constexpr std::size_t kWorkerStackBytes = std::size_t{256} << 10;
 
   // The workers the machine has the cores for: one less than its cores, between 1 and 3.
   static std::size_t DefaultWorkers();
@@ -36,7 +45,7 @@ class SideWorker {
   SideWorker& operator=(const SideWorker&) = delete;
 
   // Hands over one step of the run whose side is given.
-  void Add(RunSide& side, bool compared, const std::array<double, 4>& values) {
+  void Add(RunSide& side, bool compared, const std::array<double, 4>& values) noexcept {
     if (!filling_ || filling_->side != &side || filling_->compared != compared ||
         filling_->count == chunkSteps_) {
       StartChunk(side, compared);
@@ -45,7 +54,7 @@ class SideWorker {
   }
 
   // Returns once every step handed over for the side has been worked out (the last ones here).
-  void Settle(RunSide& side);
+  void Settle(RunSide& side) noexcept;
 
  private:
   struct Chunk {
@@ -58,24 +67,47 @@ class SideWorker {
     std::optional<double> failedAt;
     bool workedOut = false;  // errors and failedAt are set
   };
-  std::unique_ptr<Chunk> MakeChunk() const;
-  static void Compare(Chunk& chunk);
-  void TakeIntoSide(const Chunk& chunk) const;
-  void StartChunk(RunSide& side, bool compared);
-  void HandOver(std::unique_ptr<Chunk> chunk);
-  std::unique_ptr<Chunk> TakeFreeChunk();
-  void Run();
+
+  // Chunks in the order they were put in; never more than all of them, so it never grows.
+  class Ring {
+   public:
+    bool Empty() const { return size_ == 0; }
+    Chunk* Front() const { return slots_[first_]; }
+    void PushBack(Chunk* chunk) { slots_[(first_ + size_++) % kMaxChunks] = chunk; }
+    Chunk* PopFront() {
+      Chunk* chunk = slots_[first_];
+      first_ = (first_ + 1) % kMaxChunks;
+      --size_;
+      return chunk;
+    }
+
+   private:
+    std::array<Chunk*, kMaxChunks> slots_{};
+    std::size_t first_ = 0, size_ = 0;
+  };
+
+  static void* WorkerMain(void* self);
+  static void Compare(Chunk& chunk) noexcept;
+  static void TakeIntoSide(const Chunk& chunk) noexcept;
+  void StartChunk(RunSide& side, bool compared) noexcept;
+  void HandOver(Chunk* chunk) noexcept;
+  Chunk* TakeFreeChunk() noexcept;
+  // Takes the worked-out chunks at the front of the order into their sides and frees them, on the
+  // one worker taking them in; lock is held on entry and on return.
+  void TakeWorkedOut(std::unique_lock<std::mutex>& lock) noexcept;
+  void Run() noexcept;
 
   const std::size_t chunkSteps_;
-  std::unique_ptr<Chunk> filling_;  // the chunk being filled; the caller's thread only
+  std::array<Chunk, kMaxChunks> chunks_;
+  Chunk* filling_ = nullptr;  // the chunk being filled; the caller's thread only
 
   std::mutex mutex_;
   std::condition_variable work_;  // the workers wait here for a chunk or the stop
   std::condition_variable done_;  // the caller waits here for a free chunk or idle workers
-  std::deque<Chunk*> queue_;      // handed over, not yet taken by a worker
-  std::deque<std::unique_ptr<Chunk>> order_;  // handed over, not yet taken into their sides
-  std::vector<std::unique_ptr<Chunk>> free_;
+  Ring queue_;                    // handed over, not yet taken by a worker
+  Ring order_;                    // handed over, not yet taken into their sides
+  Ring free_;
   bool taking_ = false;  // a worker is taking chunks into their sides
   bool stop_ = false;
-  std::vector<std::thread> threads_;
+  std::vector<pthread_t> threads_;
 };

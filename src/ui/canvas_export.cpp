@@ -1,10 +1,10 @@
 #include "canvas_export.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "canvas_image.h"
@@ -13,9 +13,6 @@
 namespace picture_texts {
 QString TooLargeForVectors() {
   return QStringLiteral("рисунок слишком велик для векторного файла, сохраните его как PNG");
-}
-QString SaveFailed(const QString& path, const QString& reason) {
-  return QStringLiteral("Не удалось сохранить рисунок в файл %1: %2").arg(path, reason);
 }
 }  // namespace picture_texts
 
@@ -33,7 +30,7 @@ Format FormatOf(const QString& path) {
 // Texts are sized as on the canvas image, whose font is measured at its resolution.
 int Resolution(const CanvasImage& canvas) { return canvas.Image().logicalDpiY(); }
 
-bool WriteSvg(const CanvasImage& canvas, QSaveFile& file) {
+bool WriteSvg(const CanvasImage& canvas, QIODevice& file) {
   const QSize size = canvas.LogicalSize();
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
@@ -47,7 +44,7 @@ bool WriteSvg(const CanvasImage& canvas, QSaveFile& file) {
   return painter.end();
 }
 
-bool WritePdf(const CanvasImage& canvas, QSaveFile& file) {
+bool WritePdf(const CanvasImage& canvas, QIODevice& file) {
   QPdfWriter pdf(&file);
   pdf.setCreator(QStringLiteral("Velmor1"));
   pdf.setTitle(QStringLiteral("Velmor1"));
@@ -77,34 +74,29 @@ QImage PictureForPng(const CanvasImage& canvas) {
   return picture;
 }
 
-QString WritePicture(const CanvasImage& canvas, const QString& path) {
+FileContent PictureFile(const CanvasImage& canvas, const QString& path) {
   const Format format = FormatOf(path);
   if (format != Format::Png && !canvas.Record().Complete()) {
-    return picture_texts::TooLargeForVectors();
+    return {QByteArray(), picture_texts::TooLargeForVectors()};
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return picture_texts::SaveFailed(path, file.errorString());
-  }
-  bool written = false;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  bool made = false;
   switch (format) {
     case Format::Png:
-      written = PictureForPng(canvas).save(&file, "PNG");
+      made = PictureForPng(canvas).save(&buffer, "PNG");
       break;
     case Format::Svg:
-      written = WriteSvg(canvas, file);
+      made = WriteSvg(canvas, buffer);
       break;
     case Format::Pdf:
-      written = WritePdf(canvas, file);
+      made = WritePdf(canvas, buffer);
       break;
   }
-  if (!written || file.error() != QFileDevice::NoError) {
-    const QString reason = file.error() != QFileDevice::NoError
-                               ? file.errorString()
-                               : QStringLiteral("рисунок не удалось записать");
-    file.cancelWriting();
-    return picture_texts::SaveFailed(path, reason);
+  if (!made) {
+    return {QByteArray(), SaveFailedMessage(QStringLiteral("рисунок"), path,
+                                            QStringLiteral("рисунок не удалось записать"))};
   }
-  if (!file.commit()) return picture_texts::SaveFailed(path, file.errorString());
-  return QString();
+  return {bytes, QString()};
 }

@@ -7,9 +7,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,24 +28,19 @@
 #include "convergence_chart.h"
 #include "curves_chart.h"
 #include "file_saver.h"
-#include "message_box.h"
 #include "series_style.h"
 #include "zoomable_chart_view.h"
 
 namespace {
 
-QString AskChartPath(QWidget* parent, const QString& proposedPath) {
-  QString path = QFileDialog::getSaveFileName(
-      parent, QStringLiteral("Сохранить график"), proposedPath,
-      QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)"));
-  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-  return path;
+SaveKind ChartKind() {
+  return {QStringLiteral("Сохранить график"), PictureFileKinds(), QStandardPaths::PicturesLocation,
+          QStringLiteral("график")};
 }
 
-// The folder the next chart is saved in: the pictures folder, then the last one saved into.
-QString& ChartFolder() {
-  static QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  return folder;
+QString AskChartPath(QWidget* parent, const QString& proposedPath) {
+  const SaveKind kind = ChartKind();
+  return AskSavePath(parent, kind.dialogTitle, kind.fileKinds, proposedPath);
 }
 
 QString Number(double value) { return ChartLocale().toString(value, 'g', 6); }
@@ -377,24 +369,20 @@ bool ComparisonWindow::SaveChart() {
   const QString name =
       (tabs_->currentIndex() == 0 ? QStringLiteral("сходимость ") : QStringLiteral("кривые ")) +
       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-  const QString path = chooseChartPath(this, QDir(ChartFolder()).filePath(name));
-  if (path.isEmpty()) return false;
-  const ChartFormat format = ChartFormatOf(path);
-  // The curves are reduced at the picture's own resolution while it is drawn.
-  QChartView* view = ViewInTab();
-  const bool curves = view == curvesView_;
-  if (curves) curves_->Reduce(kPngScale);
-  const QByteArray bytes = ChartFileBytes(*view, format);
-  if (curves) curves_->Reduce();
-  const std::optional<QString> failure =
-      bytes.isEmpty() ? std::optional<QString>(QStringLiteral("рисунок не удалось нарисовать"))
-                      : WriteWholeFile(path, bytes);
-  if (failure) {
-    ShowMessageBox(this, picture_texts::SaveFailed(QDir::toNativeSeparators(path), *failure));
-    return false;
-  }
-  ChartFolder() = QFileInfo(path).absolutePath();
-  return true;
+  return SaveChosenFile(this, ChartKind(), chooseChartPath, name, [this](const QString& path) {
+    // The curves are reduced at the picture's own resolution while it is drawn.
+    QChartView* view = ViewInTab();
+    const bool curves = view == curvesView_;
+    if (curves) curves_->Reduce(kPngScale);
+    const QByteArray bytes = ChartFileBytes(*view, ChartFormatOf(path));
+    if (curves) curves_->Reduce();
+    if (bytes.isEmpty()) {
+      return FileContent{{},
+                         SaveFailedMessage(QStringLiteral("график"), path,
+                                           QStringLiteral("график не удалось нарисовать"))};
+    }
+    return FileContent{bytes, QString()};
+  });
 }
 
 void ComparisonWindow::CopyChart() { ::CopyChart(*ViewInTab()); }

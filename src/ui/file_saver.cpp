@@ -1,42 +1,119 @@
 #include "file_saver.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include "message_box.h"
+
+namespace {
+
+// The reason of the failed step: the file's own error where it has one, else the system's error
+// number taken right after the step (Qt leaves "Unknown error" where a write came out short).
+QString ReasonOf(const QSaveFile& file, int error) {
+  if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty()) {
+    return file.errorString();
+  }
+  return qt_error_string(error != 0 ? error : EIO);
+}
+
+QString Cancelled(QSaveFile& file, int error) {
+  const QString reason = ReasonOf(file, error);
+  file.cancelWriting();
+  return reason;
+}
+
+// The folder of the last successful save while the program runs, or empty before one.
+QString& LastSaveFolder() {
+  static QString folder;
+  return folder;
+}
+
+QString StartFolder(const SaveKind& kind) {
+  if (!LastSaveFolder().isEmpty()) return LastSaveFolder();
+  return QStandardPaths::writableLocation(kind.firstFolder);
+}
+
+}  // namespace
 
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
   if (QFileInfo(path).isDir()) return QStringLiteral("под этим именем есть папка");
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
+  // Unbuffered: each write reaches the system here and is checked here. Qt 6.4's commit() answers
+  // true when the flush of a buffer in its close fails, and puts the cut-off file in place.
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return ReasonOf(file, errno);
+  for (qint64 written = 0; written < bytes.size();) {
+    errno = 0;
+    const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+    if (count <= 0) return Cancelled(file, errno);
+    written += count;
   }
-  if (!file.commit()) return file.errorString();
+  errno = 0;
+  if (!file.flush()) return Cancelled(file, errno);
+  // A file system that keeps writes back (over a network, say) tells of a failed one here.
+  if (fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+    return Cancelled(file, errno);
+  }
+  errno = 0;
+  if (!file.commit() || file.error() != QFileDevice::NoError) return ReasonOf(file, errno);
   return std::nullopt;
 }
 
-FileSaver::FileSaver()
-    : chooseFile([](QWidget* parent, const QString& proposedPath) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить данные"),
-                                            proposedPath,
-                                            QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"));
-      }),
-      folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {}
+QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason) {
+  return QStringLiteral("Не удалось сохранить %1 в файл %2: %3")
+      .arg(what, QDir::toNativeSeparators(path), reason);
+}
 
-bool FileSaver::Save(QWidget* parent, const QString& proposedName, const QByteArray& bytes) {
-  const QString path = chooseFile(parent, QDir(folder_).filePath(proposedName));
+bool SaveChosenFile(QWidget* parent, const SaveKind& kind, const ChooseSavePath& choose,
+                    const QString& proposedName,
+                    const std::function<FileContent(const QString& path)>& content) {
+  const QString path = choose(parent, QDir(StartFolder(kind)).filePath(proposedName));
   if (path.isEmpty()) return false;
-  folder_ = QFileInfo(path).absolutePath();
-  if (const auto reason = WriteWholeFile(path, bytes)) {
-    ShowMessageBox(parent, QStringLiteral("Файл «") + QDir::toNativeSeparators(path) +
-                               QStringLiteral("» не сохранен: ") + *reason);
+  QString failure;
+  try {
+    const FileContent made = content(path);
+    if (!made.refusal.isEmpty()) {
+      failure = made.refusal;
+    } else if (const auto reason = WriteWholeFile(path, made.bytes)) {
+      failure = SaveFailedMessage(kind.what, path, *reason);
+    }
+  } catch (const std::bad_alloc&) {
+    failure = SaveFailedMessage(kind.what, path, qt_error_string(ENOMEM));
+  }
+  if (!failure.isEmpty()) {
+    ShowMessageBox(parent, failure);
     return false;
   }
+  LastSaveFolder() = QFileInfo(path).absolutePath();
   return true;
+}
+
+namespace {
+
+SaveKind SamplesKind() {
+  return {QStringLiteral("Сохранить данные"),
+          {{QStringLiteral("Таблица CSV (*.csv)"), QString()},
+           {QStringLiteral("Все файлы (*)"), QString()}},
+          QStandardPaths::DocumentsLocation,
+          QStringLiteral("данные")};
+}
+
+}  // namespace
+
+FileSaver::FileSaver()
+    : chooseFile([](QWidget* parent, const QString& proposedPath) {
+        const SaveKind kind = SamplesKind();
+        return AskSavePath(parent, kind.dialogTitle, kind.fileKinds, proposedPath);
+      }) {}
+
+bool FileSaver::Save(QWidget* parent, const QString& proposedName, const QByteArray& bytes) {
+  return SaveChosenFile(parent, SamplesKind(), chooseFile, proposedName, [&](const QString&) {
+    return FileContent{bytes, QString()};
+  });
 }

@@ -4,30 +4,57 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QStandardPaths>
 #include <QString>
+
+#include "save_dialog.h"
 
 class QWidget;
 
-// Writes bytes to path through QSaveFile, so a failure leaves no half-written file under the
-// name; returns the reason when it fails.
+// Writes bytes to path whole or not at all: into a temporary file beside it, every write's count
+// checked, flushed, then put in place of the older file. On any failure the temporary file is
+// dropped, the older file stays byte for byte, and the system's reason is returned.
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes);
 
-// Saving a file the user names. The dialog starts in the documents folder and then in the last
-// folder used while the program runs; nothing is remembered beyond that.
+// "Не удалось сохранить <what> в файл <path>: <reason>", what a failed save says.
+QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason);
+
+// What the user saves: the dialog's title and kinds of file, the folder the first dialog starts
+// in, and the word for it in the message of a failed save ("рисунок", "данные").
+struct SaveKind {
+  QString dialogTitle;
+  QList<FileKind> fileKinds;
+  QStandardPaths::StandardLocation firstFolder;
+  QString what;
+};
+
+// The file's content, made once its path is chosen: the bytes, or the message that tells why
+// there are none (refusal not empty).
+struct FileContent {
+  QByteArray bytes;
+  QString refusal;
+};
+
+// The dialog: given the proposed path, the chosen path or an empty text.
+using ChooseSavePath = std::function<QString(QWidget* parent, const QString& proposedPath)>;
+
+// The one way a file the user names is saved. The dialog proposes the name in the folder of the
+// last successful save (the kind's first folder before any); the content is made for the path
+// chosen and written whole. A refusal or a failure is shown in a message and the next dialog
+// starts where it did. Returns whether the file was written.
+bool SaveChosenFile(QWidget* parent, const SaveKind& kind, const ChooseSavePath& choose,
+                    const QString& proposedName,
+                    const std::function<FileContent(const QString& path)>& content);
+
+// Saving a run's samples as CSV.
 class FileSaver {
  public:
   FileSaver();
 
-  // Asks for the file, proposing the name given, and writes bytes there. A failure shows a
-  // message naming the file and the reason. Returns whether a file was written.
+  // Asks for the file, proposing the name given, and writes bytes there. Returns whether a file
+  // was written.
   bool Save(QWidget* parent, const QString& proposedName, const QByteArray& bytes);
 
-  const QString& Folder() const { return folder_; }
-
-  // The dialog: given the proposed path, the chosen path or an empty text. Qt's own by default;
-  // a test puts its choice here.
-  std::function<QString(QWidget* parent, const QString& proposedPath)> chooseFile;
-
- private:
-  QString folder_;
+  // Qt's file dialog by default; a test puts its choice here.
+  ChooseSavePath chooseFile;
 };

@@ -4,9 +4,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPaintEvent>
@@ -17,55 +14,26 @@
 
 #include "canvas_export.h"
 #include "common/control_table.h"
-#include "message_box.h"
 
 namespace {
 
-// The folder the next save starts in: the user's pictures, then the last one saved into while
-// the program runs (nothing is kept between runs of the program).
-QString& PictureFolder() {
-  static QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  return folder;
+SaveKind PictureKind() {
+  return {QStringLiteral("Сохранить рисунок"), PictureFileKinds(), QStandardPaths::PicturesLocation,
+          QStringLiteral("рисунок")};
 }
 
-QString ProposedPicturePath() {
-  const QString name = QStringLiteral("рисунок ") +
-                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-  return QDir(PictureFolder()).filePath(name);
-}
-
-QString AskPicturePath(QWidget* parent, const QString& proposedPath) {
-  struct Filter {
-    const char* text;
-    const char* suffix;
-  };
-  const Filter filters[] = {{"Рисунок PNG (*.png)", "png"},
-                            {"Рисунок SVG (*.svg)", "svg"},
-                            {"Документ PDF (*.pdf)", "pdf"}};
-  QFileDialog dialog(parent, QStringLiteral("Сохранить рисунок"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  QStringList texts;
-  for (const Filter& filter : filters) texts << QString::fromUtf8(filter.text);
-  dialog.setNameFilters(texts);
-  dialog.setDefaultSuffix(QString::fromUtf8(filters[0].suffix));
-  // A name typed without a suffix takes the suffix of the chosen kind of file.
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& text) {
-    for (const Filter& filter : filters) {
-      if (text == QString::fromUtf8(filter.text)) {
-        dialog.setDefaultSuffix(QString::fromUtf8(filter.suffix));
-      }
-    }
-  });
-  dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
-  dialog.selectFile(QFileInfo(proposedPath).fileName());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-  return dialog.selectedFiles().constFirst();
+QString ProposedPictureName() {
+  return QStringLiteral("рисунок ") +
+         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }
 
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
-    : QWidget(parent), choosePicturePath(AskPicturePath) {
+    : QWidget(parent), choosePicturePath([](QWidget* parent, const QString& proposedPath) {
+        const SaveKind kind = PictureKind();
+        return AskSavePath(parent, kind.dialogTitle, kind.fileKinds, proposedPath);
+      }) {
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setGeometry(geometry);
@@ -107,14 +75,8 @@ void PictureBox::Present() {
 void PictureBox::CopyPicture() { QGuiApplication::clipboard()->setImage(canvas_->Image()); }
 
 void PictureBox::SavePicture() {
-  const QString path = choosePicturePath(window(), ProposedPicturePath());
-  if (path.isEmpty()) return;
-  const QString failure = WritePicture(*canvas_, path);
-  if (!failure.isEmpty()) {
-    ShowMessageBox(window(), failure);
-    return;
-  }
-  PictureFolder() = QFileInfo(path).absolutePath();
+  SaveChosenFile(window(), PictureKind(), choosePicturePath, ProposedPictureName(),
+                 [this](const QString& path) { return PictureFile(*canvas_, path); });
 }
 
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -379,7 +379,7 @@ TEST_F(TaskWindowTest, AFailedSaveSaysSoAndKeepsTheOlderFile) {
   saveAs_ = folder_.filePath("no such folder/new.velmor1");
   EXPECT_FALSE(main_->Tasks().SaveAs());
   ASSERT_EQ(messages_.Messages().size(), 1u);
-  EXPECT_TRUE(messages_.Messages()[0].text.startsWith("Не удалось сохранить задание " +
+  EXPECT_TRUE(messages_.Messages()[0].text.startsWith("Не удалось сохранить задание в файл " +
                                                       QDir::toNativeSeparators(saveAs_) + ": "))
       << messages_.Messages()[0].text.toStdString();
   EXPECT_EQ(QFileInfo(main_->Tasks().Path()).fileName(), "kept.velmor1");

@@ -1,19 +1,4 @@
-// main() of the window test programs: a QApplication on the offscreen platform (unless the
-// environment names another), the program's look, and the comma locale the window's tables are
-// written in.
-#include <QApplication>
-#include <QLocale>
+// main() of the window test programs.
+#include "window_tests.h"
 
-#include <gtest/gtest.h>
-
-#include "ui/application_look.h"
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication application(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  ConfigureApplicationLook(application);
-  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return RunWindowTests(argc, argv); }

@@ -1,0 +1,18 @@
+#include "window_tests.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include "ui/application_look.h"
+
+int RunWindowTests(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  ConfigureApplicationLook(application);
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  return RUN_ALL_TESTS();
+}

@@ -6,9 +6,11 @@
 // once under C.UTF-8. With --hashes it prints, instead of times, hashes of the final box texts and
 // canvas images of every row, headless and in the window, to compare two builds. With --pairs N
 // it times only the window run with and without the journal, N interleaved pairs per row, and
-// prints the best and the median of each and their ratios. With --journal-rows [N] it times a
-// click on "Выполнить расчет" with the journal window open at 0 and at 10 000 journal rows, N
-// clicks each (101 by default).
+// prints the best and the median of each and their ratios. With --repeat N it runs each row's
+// headless and window runs N times, taking turns, and prints the medians and the ratios of the
+// medians, for a machine whose load varies. With --journal-rows [N] it times a click on
+// "Выполнить расчет" with the journal window open at 0 and at 10 000 journal rows, N clicks each
+// (101 by default).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -282,6 +284,35 @@ int TimeJournalPairs(const QString& only, int pairs) {
   return 0;
 }
 
+// Each row's headless and window runs (with and without the journal) again and again, taking
+// turns, so that a shared machine's load falls on all three alike; prints the median of each and
+// the ratios of the medians.
+int TimeRowsRepeated(const QString& only, int repeats) {
+  const char* locale = std::getenv("VELMOR_BENCH_LOCALE");
+  std::printf("locale %s, %d repeats, medians\n", locale, repeats);
+  std::printf("%-36s %7s %8s %8s %8s %6s %6s %7s\n", "run", "steps", "headless", "window",
+              "no jrnl", "w/h", "j/nj", "stop ms");
+  std::printf("%-36s %7s %8s %8s %8s\n", "", "", "us/step", "us/step", "us/step");
+  const Form1 shape;
+  for (const PlottingRun& run : PlottingRuns()) {
+    if (!QString::fromUtf8(run.name).contains(only)) continue;
+    std::vector<double> headless, window, unjournaled, stops;
+    long long steps = 0;
+    for (int i = 0; i < repeats; ++i) {
+      headless.push_back(RunHeadless(run, shape).timing.MicrosecondsPerStep());
+      const Timing w = RunInWindow(run).timing;
+      steps = w.steps;
+      window.push_back(w.MicrosecondsPerStep());
+      unjournaled.push_back(RunInWindow(run, Journal::Off).timing.MicrosecondsPerStep());
+      stops.push_back(StopHalfway(run, steps / 2).milliseconds);
+    }
+    const double h = Median(headless), w = Median(window), n = Median(unjournaled);
+    std::printf("%-36s %7lld %8.3f %8.3f %8.3f %6.2f %6.2f %7.2f\n", run.name, steps, h, w, n,
+                Ratio(w, h), Ratio(w, n), Median(stops));
+  }
+  return 0;
+}
+
 int PrintHashes(const QString& only) {
   const char* locale = std::getenv("VELMOR_BENCH_LOCALE");
   const Form1 shape;
@@ -333,11 +364,13 @@ int main(int argc, char** argv) {
   // An argument keeps only the runs whose name contains it.
   const bool hashes = argc > 1 && std::strcmp(argv[1], "--hashes") == 0;
   const bool pairs = argc > 2 && std::strcmp(argv[1], "--pairs") == 0;
-  const int first = hashes ? 2 : pairs ? 3 : 1;
+  const bool repeat = argc > 2 && std::strcmp(argv[1], "--repeat") == 0;
+  const int first = hashes ? 2 : pairs || repeat ? 3 : 1;
   const QString only = argc > first ? QString::fromLocal8Bit(argv[first]) : QString();
-  const int result = hashes  ? PrintHashes(only)
-                     : pairs ? TimeJournalPairs(only, std::max(1, std::atoi(argv[2])))
-                             : TimeRows(only);
+  const int result = hashes   ? PrintHashes(only)
+                     : pairs  ? TimeJournalPairs(only, std::max(1, std::atoi(argv[2])))
+                     : repeat ? TimeRowsRepeated(only, std::max(1, std::atoi(argv[2])))
+                              : TimeRows(only);
   for (const auto& message : messages.Messages()) {
     std::printf("message shown: %s\n", qPrintable(message.text));
   }

@@ -15,42 +15,7 @@ Integer RoundToInteger(double x, double lowest, double highest) {
 
 }  // namespace
 
-double CheckFinite(double value) {
-  if (!std::isfinite(value)) {
-    throw ArithmeticFailure("non-finite result");
-  }
-  return value;
-}
-
-Real::Real(double value) : value_(CheckFinite(value)) {}
-
-Real& Real::operator+=(Real other) {
-  value_ = CheckFinite(value_ + other.value_);
-  return *this;
-}
-
-Real& Real::operator-=(Real other) {
-  value_ = CheckFinite(value_ - other.value_);
-  return *this;
-}
-
-Real& Real::operator*=(Real other) {
-  value_ = CheckFinite(value_ * other.value_);
-  return *this;
-}
-
-Real& Real::operator/=(Real other) {
-  value_ = CheckFinite(value_ / other.value_);
-  return *this;
-}
-
-Real Ln(Real x) { return std::log(x.Value()); }
-Real Sqrt(Real x) { return std::sqrt(x.Value()); }
-Real Pow(Real base, Real exponent) { return std::pow(base.Value(), exponent.Value()); }
-Real Sin(Real x) { return std::sin(x.Value()); }
-Real Cos(Real x) { return std::cos(x.Value()); }
-Real Abs(Real x) { return std::fabs(x.Value()); }
-Real Fix(Real x) { return std::trunc(x.Value()); }
+void ThrowNonFinite() { throw ArithmeticFailure("non-finite result"); }
 
 std::int16_t ToInt16(Real x) { return RoundToInteger<std::int16_t>(x.Value(), -32768.0, 32767.0); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <compare>
 #include <cstdint>
 
@@ -33,17 +34,49 @@ class Real {
   double value_ = 0.0;
 };
 
-// Throws ArithmeticFailure unless value is finite; returns it otherwise.
-double CheckFinite(double value);
+// Throws ArithmeticFailure("non-finite result"); kept out of line, away from the arithmetic.
+[[noreturn]] void ThrowNonFinite();
 
-Real Ln(Real x);
-Real Sqrt(Real x);
-Real Pow(Real base, Real exponent);
-Real Sin(Real x);
-Real Cos(Real x);
-Real Abs(Real x);
+// Throws ArithmeticFailure unless value is finite; returns it otherwise. Every step of every run
+// passes here many times, so it and the operators below are inline: the check is one comparison
+// beside the operation.
+inline double CheckFinite(double value) {
+  if (!std::isfinite(value)) [[unlikely]] {
+    ThrowNonFinite();
+  }
+  return value;
+}
+
+inline Real::Real(double value) : value_(CheckFinite(value)) {}
+
+inline Real& Real::operator+=(Real other) {
+  value_ = CheckFinite(value_ + other.value_);
+  return *this;
+}
+
+inline Real& Real::operator-=(Real other) {
+  value_ = CheckFinite(value_ - other.value_);
+  return *this;
+}
+
+inline Real& Real::operator*=(Real other) {
+  value_ = CheckFinite(value_ * other.value_);
+  return *this;
+}
+
+inline Real& Real::operator/=(Real other) {
+  value_ = CheckFinite(value_ / other.value_);
+  return *this;
+}
+
+inline Real Ln(Real x) { return std::log(x.Value()); }
+inline Real Sqrt(Real x) { return std::sqrt(x.Value()); }
+inline Real Pow(Real base, Real exponent) { return std::pow(base.Value(), exponent.Value()); }
+inline Real Sin(Real x) { return std::sin(x.Value()); }
+inline Real Cos(Real x) { return std::cos(x.Value()); }
+inline Real Abs(Real x) { return std::fabs(x.Value()); }
 // The integer part, cut toward zero.
-Real Fix(Real x);
+inline Real Fix(Real x) { return std::trunc(x.Value()); }
 
 // Nearest integer, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2); out of range throws
 // ArithmeticFailure.

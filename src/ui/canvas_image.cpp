@@ -111,10 +111,7 @@ class CanvasImage::Raster {
   void Segment(QPointF from, QPointF to, PackedColour colour) {
     image_.DrawClippedLines({{from, to}}, colour);
   }
-  void Outline(QPointF p, QPointF r, PackedColour colour) {
-    const QPointF q(r.x(), p.y()), s(p.x(), r.y());
-    image_.DrawClippedLines({{p, q}, {q, r}, {r, s}, {s, p}}, colour);
-  }
+  void Outline(QPointF p, QPointF r, PackedColour colour) { image_.PaintOutline(p, r, colour); }
   void Dot(QPointF p, PackedColour colour) { image_.PaintPoint(p, colour); }
   void Circle(QPointF centre, double radius, PackedColour colour) {
     image_.PaintCircle(centre, radius, colour);
@@ -139,7 +136,7 @@ void CanvasImage::PaintPoint(QPointF p, PackedColour colour) {
   const int top = static_cast<int>(py * ratio_);
   const int right = std::min(image_.width(), static_cast<int>((px + 1) * ratio_));
   const int bottom = std::min(image_.height(), static_cast<int>((py + 1) * ratio_));
-  FillDevicePixels(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToColor(colour).rgb());
+  FillDevicePixels(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToRgb(colour));
   MarkDirty(QRect(static_cast<int>(px), static_cast<int>(py), 1, 1));
 }
 
@@ -151,10 +148,46 @@ bool CanvasImage::SafelyInside(const QRect& devicePixels) const {
 
 void CanvasImage::FillDevicePixels(const QRect& area, QRgb rgb) {
   const QRect inside = area.intersected(image_.rect());
+  if (inside.isEmpty()) return;
+  uchar* const bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
   for (int row = inside.top(); row <= inside.bottom(); ++row) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+    auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
     std::fill(line + inside.left(), line + inside.right() + 1, rgb);
   }
+}
+
+void CanvasImage::WriteSpans(const PenFootprint::Spans& spans, QPoint origin, QRgb rgb) {
+  uchar* const bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (const PenFootprint::Spans::Run& run : spans.runs) {
+    auto* line = reinterpret_cast<QRgb*>(bits + (origin.y() + run.row) * stride) + origin.x();
+    std::fill(line + run.left, line + run.right + 1, rgb);
+  }
+}
+
+void CanvasImage::PaintOutline(QPointF p, QPointF r, PackedColour colour) {
+  // Where both corners lie within the clipping area the sides are not clipped, and the outline
+  // is the four sides' footprints together, worked out once for its size.
+  const QRectF area(-1.0, -1.0, LogicalSize().width() + 1.0, LogicalSize().height() + 1.0);
+  const auto within = [&](QPointF c) {
+    return c.x() >= area.left() && c.x() <= area.right() && c.y() >= area.top() &&
+           c.y() <= area.bottom();
+  };
+  if (pen_ && within(p) && within(r)) {
+    const QPoint a = Rounded(p), c = Rounded(r);
+    const QPoint low(std::min(a.x(), c.x()), std::min(a.y(), c.y()));
+    const QPoint high(std::max(a.x(), c.x()), std::max(a.y(), c.y()));
+    const PenFootprint::Spans& spans = pen_->Box(high - low);
+    const QPoint origin = low * static_cast<int>(ratio_);
+    if (SafelyInside(spans.bounds.translated(origin))) {
+      WriteSpans(spans, origin, ToRgb(colour));
+      MarkDirty(QRect(low, high).adjusted(-1, -1, 1, 1));
+      return;
+    }
+  }
+  const QPointF q(r.x(), p.y()), s(p.x(), r.y());
+  DrawClippedLines({{p, q}, {q, r}, {r, s}, {s, p}}, colour);
 }
 
 void CanvasImage::DrawClippedLines(std::initializer_list<std::pair<QPointF, QPointF>> segments,
@@ -175,7 +208,7 @@ void CanvasImage::DrawClippedLines(std::initializer_list<std::pair<QPointF, QPoi
   }
   if (count == 0) return;
   if (direct) {
-    const QRgb rgb = ToColor(colour).rgb();
+    const QRgb rgb = ToRgb(colour);
     for (int i = 0; i < count; ++i)
       FillDevicePixels(pen_->Segment(ends[i].first, ends[i].second), rgb);
   } else {
@@ -198,14 +231,11 @@ void CanvasImage::DrawClippedLines(std::initializer_list<std::pair<QPointF, QPoi
 void CanvasImage::PaintCircle(QPointF centre, double r, PackedColour colour) {
   const QPointF middle(std::round(centre.x()), std::round(centre.y()));
   const QPoint origin = Rounded(middle * ratio_);
-  if (pen_ && r <= kLargestStampedCircle &&
-      SafelyInside(pen_->Circle(r).bounds.translated(origin))) {
-    // The markers of the solution in increments: the painter's circle, set pixel by pixel.
-    const QRgb rgb = ToColor(colour).rgb();
-    for (const QPoint& offset : pen_->Circle(r).pixels) {
-      const QPoint p = origin + offset;
-      reinterpret_cast<QRgb*>(image_.scanLine(p.y()))[p.x()] = rgb;
-    }
+  const PenFootprint::Spans* spans =
+      pen_ && r <= kLargestStampedCircle ? &pen_->Circle(r) : nullptr;
+  if (spans && SafelyInside(spans->bounds.translated(origin))) {
+    // The markers of the solution in increments: the painter's circle, row by row.
+    WriteSpans(*spans, origin, ToRgb(colour));
   } else {
     QPainter painter(&image_);
     painter.setPen(QPen(ToColor(colour), 1.0));

@@ -66,6 +66,9 @@ class CanvasImage : public Canvas {
   std::function<void()> changed;
 
   static QColor ToColor(PackedColour colour);
+  static QRgb ToRgb(PackedColour colour) {
+    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  }
 
  private:
   // The shapes of DrawOperation as this canvas sets them.
@@ -83,6 +86,9 @@ class CanvasImage : public Canvas {
   // Draws the segments, each clipped to the image.
   void DrawClippedLines(std::initializer_list<std::pair<QPointF, QPointF>> segments,
                         PackedColour colour);
+  // The four sides of an upright rectangle with the opposite corners given: in one pass from
+  // the pen's footprint of the whole outline where it lies inside, side by side otherwise.
+  void PaintOutline(QPointF corner, QPointF opposite, PackedColour colour);
   // A circle around the logical pixel the centre rounds to.
   void PaintCircle(QPointF centre, double radius, PackedColour colour);
   void PaintText(const QRectF& area, const QString& text);
@@ -90,6 +96,8 @@ class CanvasImage : public Canvas {
   bool SafelyInside(const QRect& devicePixels) const;
   // Sets the device pixels of the rectangle that lie inside the image.
   void FillDevicePixels(const QRect& area, QRgb rgb);
+  // Sets the spans' device pixels, offsets from origin, all inside the image.
+  void WriteSpans(const PenFootprint::Spans& spans, QPoint origin, QRgb rgb);
   void MarkDirty(const QRect& area);
 
   CanvasGeometry geometry_;

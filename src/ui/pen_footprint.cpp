@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include <QImage>
 #include <QPainter>
@@ -40,6 +42,39 @@ std::optional<QRect> SolidRectangle(const std::vector<QPoint>& pixels) {
     return std::nullopt;
   }
   return bounds;
+}
+
+// The runs of the device pixels, which come row by row and left to right within a row.
+PenFootprint::Spans RunsOf(const std::vector<QPoint>& pixels) {
+  PenFootprint::Spans spans;
+  for (const QPoint& p : pixels) {
+    spans.bounds = spans.bounds.united(QRect(p, p));
+    if (!spans.runs.empty() && spans.runs.back().row == p.y() &&
+        spans.runs.back().right + 1 == p.x()) {
+      ++spans.runs.back().right;
+    } else {
+      spans.runs.push_back({p.y(), p.x(), p.x()});
+    }
+  }
+  return spans;
+}
+
+// The device pixels covered by the rectangles, row by row and left to right.
+std::vector<QPoint> PixelsOf(std::initializer_list<QRect> rectangles) {
+  QRect bounds;
+  for (const QRect& r : rectangles) bounds = bounds.united(r);
+  std::vector<QPoint> pixels;
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    for (int x = bounds.left(); x <= bounds.right(); ++x) {
+      for (const QRect& r : rectangles) {
+        if (r.contains(x, y)) {
+          pixels.emplace_back(x, y);
+          break;
+        }
+      }
+    }
+  }
+  return pixels;
 }
 
 }  // namespace
@@ -86,17 +121,31 @@ QRect PenFootprint::Segment(QPoint a, QPoint b) const {
                QPoint(ratio_ * high.x() + reach.right, ratio_ * high.y() + reach.bottom));
 }
 
-const PenFootprint::Pixels& PenFootprint::Circle(double radius) {
+const PenFootprint::Spans& PenFootprint::Box(QPoint extent) {
+  for (const BoxSpans& box : boxes_) {
+    if (box.extent == extent) return box.spans;
+  }
+  const QPoint a(0, 0), b(extent.x(), 0), c = extent, d(0, extent.y());
+  BoxSpans box{extent,
+               RunsOf(PixelsOf({Segment(a, b), Segment(b, c), Segment(c, d), Segment(d, a)}))};
+  if (boxes_.size() < kKeptBoxes) {
+    boxes_.push_back(std::move(box));
+    return boxes_.back().spans;
+  }
+  BoxSpans& replaced = boxes_[nextBox_];
+  nextBox_ = (nextBox_ + 1) % kKeptBoxes;
+  replaced = std::move(box);
+  return replaced.spans;
+}
+
+const PenFootprint::Spans& PenFootprint::Circle(double radius) {
   if (radius != circleRadius_) {
     const int centre = static_cast<int>(std::ceil(radius)) + 4;
-    circle_.pixels = PixelsSetBy(
+    std::vector<QPoint> pixels = PixelsSetBy(
         ratio_, QSize(2 * centre + 1, 2 * centre + 1),
         [&](QPainter& painter) { painter.drawEllipse(QPointF(centre, centre), radius, radius); });
-    circle_.bounds = QRect();
-    for (QPoint& p : circle_.pixels) {
-      p -= QPoint(ratio_ * centre, ratio_ * centre);
-      circle_.bounds = circle_.bounds.united(QRect(p, p));
-    }
+    for (QPoint& p : pixels) p -= QPoint(ratio_ * centre, ratio_ * centre);
+    circle_ = RunsOf(pixels);
     circleRadius_ = radius;
   }
   return circle_;

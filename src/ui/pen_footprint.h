@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -18,18 +19,34 @@ class PenFootprint {
   // The device rectangle set by drawLine(a, b) for a horizontal or vertical segment between
   // logical pixels, or by drawPoint(a) when a == b.
   QRect Segment(QPoint a, QPoint b) const;
-  struct Pixels {
-    std::vector<QPoint> pixels;
-    QRect bounds;  // of the pixels
+
+  // The device pixels of a marker as runs along its rows, as offsets from a device pixel of the
+  // marker's own: a marker is written row by row, one run at a time.
+  struct Spans {
+    struct Run {
+      int row, left, right;  // right included
+    };
+    std::vector<Run> runs;  // row by row, top to bottom, left to right
+    QRect bounds;           // of the runs
   };
+  // The device pixels set by the four sides of an upright rectangle between the logical pixels a
+  // and a + extent (extent.x(), extent.y() >= 0), each side as Segment sets it, as offsets from
+  // ratio × a; worked out once for each extent, the last few kept.
+  const Spans& Box(QPoint extent);
   // The device pixels set by drawEllipse(centre, radius, radius) around a logical pixel, as
   // offsets from the centre's device pixel; measured at the first use of each radius.
-  const Pixels& Circle(double radius);
+  const Spans& Circle(double radius);
 
  private:
   struct Reach {  // device pixels beyond ratio × the ends, towards the left or top (negative)
     int left, top, right, bottom;
   };
+  struct BoxSpans {
+    QPoint extent;
+    Spans spans;
+  };
+  // The boxes' extents kept: a marker's square rounds to one of two or three extents.
+  static constexpr std::size_t kKeptBoxes = 4;
 
   PenFootprint(int ratio, Reach horizontal, Reach vertical, Reach dot)
       : ratio_(ratio), horizontal_(horizontal), vertical_(vertical), dot_(dot) {}
@@ -38,6 +55,8 @@ class PenFootprint {
   Reach horizontal_;
   Reach vertical_;
   Reach dot_;
+  std::vector<BoxSpans> boxes_;
+  std::size_t nextBox_ = 0;  // the entry replaced when another extent comes
   double circleRadius_ = -1.0;
-  Pixels circle_;
+  Spans circle_;
 };

@@ -91,10 +91,10 @@ void QtForm::DisplayMessage(const QString& text) {
 
 int QtForm::ProcessWindowEvents() {
   ++yields_;
-  if (!lastEvents_ || now() - *lastEvents_ >= kEventInterval) {
+  if (!lastEvents_ || YieldTime() - *lastEvents_ >= kEventInterval) {
     ++eventPasses_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    lastEvents_ = now();
+    lastEvents_ = FreshTime();
   }
   if (windowClosed_) throw WindowClosed{};
   return countOpenWindows ? countOpenWindows() : (window_.isVisible() ? 1 : 0);
@@ -105,7 +105,7 @@ void QtForm::HandleEvents() {
   // A click handled here is the user's, not the run's own code.
   const HandlingEvents handling(*this);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  lastEvents_ = now();
+  lastEvents_ = FreshTime();
 }
 
 void QtForm::RunInProgressChanged(bool inProgress) {

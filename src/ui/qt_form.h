@@ -11,6 +11,7 @@
 
 #include "common/box_texts.h"
 #include "common/form.h"
+#include "sparse_clock.h"
 
 class Form1;
 
@@ -48,10 +49,12 @@ class QtForm : public QObject, public Form {
   long long YieldCount() const { return yields_; }
   long long EventPassCount() const { return eventPasses_; }
 
-  using Clock = std::chrono::steady_clock;
+  using Clock = SparseClock::Clock;
   static constexpr Clock::duration kEventInterval = std::chrono::milliseconds(1);
-  // The clock the yields are timed by; tests may set their own.
-  std::function<Clock::time_point()> now = [] { return Clock::now(); };
+  // The clock the yields are timed by, read at every yield; tests may set their own. Unset, the
+  // yields read the steady clock only every few steps (SparseClock), a run of cheap steps paying
+  // for a read at each of them as much as for a step.
+  std::function<Clock::time_point()> now;
 
   // How many of the program's windows are open, as Yield reports it. The owner of the windows
   // sets it; by default only the main window counts.
@@ -68,6 +71,9 @@ class QtForm : public QObject, public Form {
   void SetRunButtonsEnabled(bool enabled);
   // Handles the pending window events now, unless the main window is gone.
   void HandleEvents();
+  // The time a yield goes by, and the time read afresh once the events have been handled.
+  Clock::time_point YieldTime() { return now ? now() : clock_.Now(); }
+  Clock::time_point FreshTime() { return now ? now() : clock_.Fresh(); }
 
   Form1& window_;
   BoxTexts texts_;
@@ -82,6 +88,7 @@ class QtForm : public QObject, public Form {
   long long eventPasses_ = 0;
   // When the yields last handled events; "never" makes the next yield handle them.
   std::optional<Clock::time_point> lastEvents_;
+  SparseClock clock_;
 };
 
 // The four buttons that start a plotting run.

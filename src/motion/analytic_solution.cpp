@@ -29,35 +29,50 @@ MotionSample ForcedMass(const MotionProblem& p, Real T) {
   return {T, S, V, F, T};
 }
 
-// k = √(C / m1) is the eigenfrequency of the mass on the spring, D = C − w²·m1 vanishes at
-// resonance. The factor k·√(m1 / C) equals 1 and is kept as the product it is.
-MotionSample ForcedMassOnSpring(const MotionProblem& p, Real T) {
-  const Real m1 = p.m1, mg1 = p.mg1, Vgo = p.Vgo, Vn = p.Vn, w = p.w, C = p.C;
+}  // namespace
+
+SpringConstants ComputeSpringConstants(const MotionProblem& p) {
+  const Real m1 = p.m1, mg1 = p.mg1, Vgo = p.Vgo, w = p.w, C = p.C;
   const Real k = Sqrt(C / m1);
   const Real D = C - Square(w) * m1;
   const Real rootMC = Sqrt(m1 / C);
-  const Real sinKT = Sin(k * T), cosKT = Cos(k * T), sinWT = Sin(w * T), cosWT = Cos(w * T);
-  const Real V = mg1 * Vgo * (sinKT * k - w * sinWT) / D + Vn * k * rootMC * cosKT;
-  const Real S = rootMC * Vn * sinKT - mg1 * Vgo * (cosKT - cosWT) / D;
-  const Real F = -C * S + mg1 * Vgo * cosWT;
-  return {T, S, V, F, T};
+  return {k, D, rootMC, mg1 * Vgo};
 }
 
-}  // namespace
+// The factor k·√(m1 / C) equals 1 and is kept as the product it is.
+MotionSample ForcedMassOnSpringSample(const MotionProblem& p, const SpringConstants& constants,
+                                      Real T) {
+  const Real Vn = p.Vn, w = p.w, C = p.C;
+  const auto& [k, D, rootMC, mg1Vgo] = constants;
+  const Real sinKT = Sin(k * T), cosKT = Cos(k * T), sinWT = Sin(w * T), cosWT = Cos(w * T);
+  const Real V = mg1Vgo * (sinKT * k - w * sinWT) / D + Vn * k * rootMC * cosKT;
+  const Real S = rootMC * Vn * sinKT - mg1Vgo * (cosKT - cosWT) / D;
+  const Real F = -C * S + mg1Vgo * cosWT;
+  return {T, S, V, F, T};
+}
 
 MotionSample ComputeAnalyticSample(const MotionProblem& problem, EquationKind equation, bool spring,
                                    Real T) {
   if (equation == EquationKind::Rocket) return Rocket(problem, T);
-  return spring ? ForcedMassOnSpring(problem, T) : ForcedMass(problem, T);
+  if (!spring) return ForcedMass(problem, T);
+  return ForcedMassOnSpringSample(problem, ComputeSpringConstants(problem), T);
 }
 
 RunEnd RunAnalyticSolution(const MotionProblem& problem, std::int16_t stepsPerSecond,
                            std::int32_t steps, MotionObserver& observer) {
+  std::optional<SpringConstants> onSpring;
+  const auto sample = [&](const MotionSelections& selections, Real T) {
+    if (selections.equation != EquationKind::ForcedMass || !selections.spring) {
+      return ComputeAnalyticSample(problem, selections.equation, selections.spring, T);
+    }
+    if (!onSpring) onSpring = ComputeSpringConstants(problem);
+    return ForcedMassOnSpringSample(problem, *onSpring, T);
+  };
   return RunObserved(observer, [&] {
     for (std::int64_t i = 1; i <= steps; ++i) {
       const MotionSelections selections = observer.Selections();
       const Real T = GridTime(i, stepsPerSecond);
-      observer.Sample(i, ComputeAnalyticSample(problem, selections.equation, selections.spring, T));
+      observer.Sample(i, sample(selections, T));
 
       std::optional<RunEnd> end;
       if (selections.equation == EquationKind::Rocket &&

@@ -1,6 +1,9 @@
 #include "closed_form_reference.h"
 
+#include <optional>
+
 #include "analytic_solution.h"
+#include "common/failures.h"
 #include "increment/mass_flow.h"
 #include "sweep/rocket_at_time.h"
 #include "sweep/sweep_inputs.h"
@@ -29,9 +32,19 @@ QString WhyNotMotion(const MotionProblem& p, EquationKind equation, bool spring,
 ClosedFormReference MotionClosedForm(const MotionProblem& problem, EquationKind equation,
                                      bool spring) {
   const auto why = [=](Real T) { return WhyNotMotion(problem, equation, spring, T); };
+  // The spring's constants once for the run; where they fail, every step's state fails as it
+  // would have without them.
+  std::optional<SpringConstants> onSpring;
+  if (equation == EquationKind::ForcedMass && spring) {
+    try {
+      onSpring = ComputeSpringConstants(problem);
+    } catch (const ArithmeticFailure&) {
+    }
+  }
   return ClosedFormReference(
       [=](Real T) {
-        const MotionSample s = ComputeAnalyticSample(problem, equation, spring, T);
+        const MotionSample s = onSpring ? ForcedMassOnSpringSample(problem, *onSpring, T)
+                                        : ComputeAnalyticSample(problem, equation, spring, T);
         return ExactState{s.S.Value(), s.V.Value()};
       },
       why);

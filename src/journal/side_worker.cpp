@@ -1,12 +1,23 @@
 #include "side_worker.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <new>
 #include <thread>
 
+std::size_t SideWorker::WorkersForCores(std::size_t cores) {
+  return cores <= 1 ? 0 : std::min<std::size_t>(cores - 1, 3);
+}
+
 std::size_t SideWorker::DefaultWorkers() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 3);
+  // The cores this process may use (a container's share, taskset), not those of the machine.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    return WorkersForCores(static_cast<std::size_t>(CPU_COUNT(&allowed)));
+  }
+  return WorkersForCores(std::thread::hardware_concurrency());
 }
 
 SideWorker::SideWorker(std::size_t chunkSteps, std::size_t workers)
@@ -49,8 +60,10 @@ void SideWorker::Compare(Chunk& chunk) noexcept {
   chunk.errors = {};
   chunk.failedAt.reset();
   if (chunk.compared) {
-    chunk.failedAt =
-        CompareSteps(chunk.side->reference, chunk.steps.get(), chunk.count, chunk.errors);
+    // Summed up apart from the chunk, whose cache line the run may be writing.
+    ErrorSummary errors;
+    chunk.failedAt = CompareSteps(chunk.side->reference, chunk.steps.get(), chunk.count, errors);
+    chunk.errors = errors;
   }
 }
 
@@ -80,12 +93,17 @@ void SideWorker::HandOver(Chunk* chunk) noexcept {
     return;
   }
   chunk->workedOut = false;
+  bool wake = false;
   {
     const std::lock_guard lock(mutex_);
     queue_.PushBack(chunk);
     order_.PushBack(chunk);
+    wake = !handing_;
+    handing_ = true;
+    idleWatches_ = 0;
   }
-  work_.notify_one();
+  // From the run's second chunk on, the watching worker finds them.
+  if (wake) work_.notify_one();
 }
 
 void SideWorker::TakeWorkedOut(std::unique_lock<std::mutex>& lock) noexcept {
@@ -112,30 +130,26 @@ SideWorker::Chunk* SideWorker::TakeFreeChunk() noexcept {
 }
 
 void SideWorker::Settle(RunSide& side) noexcept {
-  if (filling_ && filling_->side == &side && filling_->compared && filling_->count > 0 &&
-      !threads_.empty()) {
-    // The last steps go to every worker in parts, so that the run waits for the least of them.
-    Chunk* first = filling_;
-    filling_ = nullptr;
-    const std::size_t count = first->count;
-    const std::size_t parts = std::min({threads_.size(), count, kMaxChunks});
-    std::array<Chunk*, kMaxChunks> rest{};
-    for (std::size_t i = 1; i < parts; ++i) {
-      const std::size_t from = i * count / parts, to = (i + 1) * count / parts;
-      Chunk* part = TakeFreeChunk();
-      std::copy(&first->steps[from], &first->steps[to], &part->steps[0]);
-      part->side = &side;
-      part->compared = first->compared;
-      part->count = to - from;
-      rest[i] = part;
-    }
-    first->count = count / parts;
-    HandOver(first);
-    for (std::size_t i = 1; i < parts; ++i) HandOver(rest[i]);
-  }
   {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return order_.Empty() && !taking_; });
+    // The chunks no worker has taken yet are worked out here, beside those the workers have.
+    while (!queue_.Empty()) {
+      Chunk* chunk = queue_.PopFront();
+      lock.unlock();
+      Compare(*chunk);
+      lock.lock();
+      chunk->workedOut = true;
+    }
+    for (;;) {
+      if (!taking_) {
+        taking_ = true;
+        TakeWorkedOut(lock);
+        taking_ = false;
+      }
+      if (order_.Empty() && !taking_) break;
+      done_.wait(lock);  // for a worker's last chunk, or its taking them in
+    }
+    handing_ = false;
   }
   // Every chunk handed over is in its side: the chunk being filled is left, if not handed over.
   if (filling_ && filling_->side == &side) {
@@ -149,9 +163,24 @@ void SideWorker::Settle(RunSide& side) noexcept {
 void SideWorker::Run() noexcept {
   std::unique_lock lock(mutex_);
   for (;;) {
-    work_.wait(lock, [this] { return stop_ || !queue_.Empty(); });
     if (stop_) return;
+    if (queue_.Empty()) {
+      if (handing_ && !watching_) {
+        watching_ = true;
+        const bool found =
+            work_.wait_for(lock, kWatchInterval, [this] { return stop_ || !queue_.Empty(); });
+        watching_ = false;
+        // A run that hands nothing over for a while (it shows a message, or its steps are slow)
+        // wakes a worker again with its next chunk.
+        idleWatches_ = found ? 0 : idleWatches_ + 1;
+        if (idleWatches_ >= kIdleWatches) handing_ = false;
+      } else {
+        work_.wait(lock);
+      }
+      continue;
+    }
     Chunk* chunk = queue_.PopFront();
+    if (!queue_.Empty()) work_.notify_one();  // more than this worker takes now
     lock.unlock();
     Compare(*chunk);
     lock.lock();

@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -23,6 +24,14 @@
 // for it. All calls come from one thread; the workers touch nothing but the chunks and the sides
 // in them.
 //
+// Waking a sleeping thread costs the thread that wakes it some microseconds, many more on a
+// virtual machine: more than a chunk of cheap steps takes to fill. So the run wakes a worker only
+// for its first chunk; while it hands chunks over, one worker looks for them every
+// kWatchInterval (until it has found none for kIdleWatches looks), and a worker that finds more
+// than one waiting wakes another. Settle works out on the run's thread what no worker has taken
+// yet, and the last steps. On a machine of one core the chunks are worked out in line: a worker
+// there would only take turns with the run.
+//
 // Nothing here can fail once the journal has started: the chunks pass between fixed rings, so
 // handing one over, taking one and settling allocate nothing and lose no chunk; memory the samples
 // cannot get only drops samples. The workers run on small stacks; what they allocate (the samples'
@@ -35,8 +44,15 @@ class SideWorker {
   // samples' growth.
   static constexpr std::size_t kWorkerStackBytes = std::size_t{256} << 10;
 
-  // The workers the machine has the cores for: one less than its cores, between 1 and 3.
+  // How often the watching worker looks for a chunk while a run hands them over, and after how
+  // many looks without one it stops.
+  static constexpr std::chrono::microseconds kWatchInterval{100};
+  static constexpr int kIdleWatches = 20;
+
+  // The workers for the cores this process may run on: none on one core, else one less than
+  // the cores, at most 3.
   static std::size_t DefaultWorkers();
+  static std::size_t WorkersForCores(std::size_t cores);
 
   // chunkSteps and workers are for tests; workers 0 works every chunk out in line.
   explicit SideWorker(std::size_t chunkSteps = kChunkSteps, std::size_t workers = DefaultWorkers());
@@ -57,7 +73,9 @@ class SideWorker {
   void Settle(RunSide& side) noexcept;
 
  private:
-  struct Chunk {
+  // Each chunk on cache lines of its own: a worker working one out does not slow the run filling
+  // the next.
+  struct alignas(64) Chunk {
     RunSide* side = nullptr;
     bool compared = false;
     std::size_t count = 0;
@@ -101,13 +119,16 @@ class SideWorker {
   std::array<Chunk, kMaxChunks> chunks_;
   Chunk* filling_ = nullptr;  // the chunk being filled; the caller's thread only
 
-  std::mutex mutex_;
+  alignas(64) std::mutex mutex_;
   std::condition_variable work_;  // the workers wait here for a chunk or the stop
   std::condition_variable done_;  // the caller waits here for a free chunk or idle workers
   Ring queue_;                    // handed over, not yet taken by a worker
   Ring order_;                    // handed over, not yet taken into their sides
   Ring free_;
-  bool taking_ = false;  // a worker is taking chunks into their sides
+  bool taking_ = false;    // a worker (or Settle) is taking chunks into their sides
+  bool handing_ = false;   // a run is handing chunks over: a worker watches for them
+  bool watching_ = false;  // a worker is watching
+  int idleWatches_ = 0;    // looks in a row that found no chunk
   bool stop_ = false;
   std::vector<pthread_t> threads_;
 };

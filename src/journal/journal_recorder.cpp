@@ -64,6 +64,13 @@ QString SweepKey(const QString& selections, const SweepInputs& in) {
   return std::move(key).Text();
 }
 
+// About how many steps of `step` a run from 0 to Tk makes; 0 where that is no count.
+std::size_t ExpectedSteps(double Tk, double step) {
+  const double steps = Tk / step;
+  if (!(steps >= 1 && steps < 1e9)) return 0;
+  return static_cast<std::size_t>(steps) + 1;
+}
+
 QStringList TimeColumns() {
   return {QStringLiteral("T (с)"), QStringLiteral("S (м)"), QStringLiteral("V (м/с)"),
           QStringLiteral("F (Н)")};
@@ -112,6 +119,8 @@ void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double ste
   // Euler and Runge-Kutta add the typed step to T until it reaches Tk; the other runs count the
   // steps of a grid.
   if (r.button == RunButton::Numerical) run->stepToTk = problem.Tk.Value();
+  // No step of the run has been handed over yet, so no worker touches its samples.
+  if (r.steps == 0) run->side.samples.Expect(ExpectedSteps(problem.Tk.Value(), step));
   // "аналитически" is the closed form itself.
   if (r.button != RunButton::Numerical && r.button != RunButton::Increments) return;
   if (!comparable) return;
@@ -232,6 +241,7 @@ void JournalRecorder::End(bool windowClosed) {
 
 RunRecord JournalRecorder::Close(OpenRun& run, bool windowClosed) {
   SettleSide(run);
+  run.side.samples.FitToKept();
   RunRecord r = std::move(run.record);
   r.samples = std::move(run.side.samples);
   r.errors = run.side.errors;

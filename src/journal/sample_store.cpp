@@ -28,12 +28,19 @@ void SampleStore::Release() {
   readied_ = 0;
 }
 
+void SampleStore::FitToKept() {
+  constexpr std::size_t kSlack = 4096;
+  if (samples_.capacity() - samples_.size() <= std::max(samples_.size(), kSlack)) return;
+  samples_.shrink_to_fit();
+  readied_ = samples_.size();
+}
+
 void SampleStore::MakeRoom(std::size_t more) {
   const std::size_t size = samples_.size();
   const std::size_t wanted = std::min(size + more, bound_);
   if (wanted <= std::max(size, readied_)) return;
   if (samples_.capacity() < wanted) {
-    samples_.reserve(std::min(std::max(wanted, 2 * samples_.capacity()), bound_));
+    samples_.reserve(std::min(std::max({wanted, 2 * samples_.capacity(), expected_}), bound_));
     readied_ = size;  // a new buffer
   }
   // Writing the samples past the end and dropping them again leaves the capacity and its pages.

@@ -42,6 +42,13 @@ class SampleStore {
   // Readies the memory for the next `more` samples kept (within the bound), writing its pages
   // now, so that keeping them later faults in no fresh page and moves no sample.
   void MakeRoom(std::size_t more);
+  // The steps the run is expected to make: the memory first readied holds that many samples
+  // (within the bound), so that the samples are not moved as the store grows, nor the memory
+  // they leave given back while the run goes on.
+  void Expect(std::size_t steps) { expected_ = steps; }
+  // Gives back the memory beyond the samples kept, where the run made far fewer steps than it
+  // was expected to.
+  void FitToKept();
 
  private:
   std::size_t bound_;
@@ -50,4 +57,5 @@ class SampleStore {
   std::int64_t offered_ = 0;
   std::int64_t untilKept_ = 1;  // steps to the next one kept, this one included
   std::size_t readied_ = 0;     // samples_'s memory is written up to this many samples
+  std::size_t expected_ = 0;
 };

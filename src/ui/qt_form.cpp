@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -30,7 +31,14 @@ int FrameMilliseconds() {
 
 QtForm::QtForm(Form1& window) : window_(window), frameMilliseconds_(FrameMilliseconds()) {
   for (const ControlDefinition& row : Form1Controls()) {
-    if (row.kind != ControlKind::TextBox || !row.id) continue;
+    if (!row.id) continue;
+    if (row.kind == ControlKind::OptionButton || row.kind == ControlKind::CheckBox) {
+      const auto* button = static_cast<const QAbstractButton*>(window_.Widget(*row.id));
+      checkables_.emplace_back(*row.id, button);
+      // Connected before any handler of the window's: they read the states afresh.
+      connect(button, &QAbstractButton::toggled, this, [this] { checkedStale_ = true; });
+    }
+    if (row.kind != ControlKind::TextBox) continue;
     const Control box = *row.id;
     QLineEdit* edit = window_.TextBox(box);
     texts_.SetText(box, edit->text());
@@ -71,11 +79,22 @@ void QtForm::SetCaption(Control label, const QString& caption) {
   window_.Label(label)->setText(caption);
 }
 
-bool QtForm::IsSelected(Control option) const { return window_.Option(option)->isChecked(); }
+void QtForm::ReadCheckedStates() const {
+  for (const auto& [control, button] : checkables_) checked_[Index(control)] = button->isChecked();
+  checkedStale_ = false;
+}
+
+bool QtForm::IsSelected(Control option) const {
+  if (checkedStale_) ReadCheckedStates();
+  return checked_[Index(option)];
+}
 
 void QtForm::Select(Control option) { window_.Option(option)->setChecked(true); }
 
-bool QtForm::IsChecked(Control check) const { return window_.Check(check)->isChecked(); }
+bool QtForm::IsChecked(Control check) const {
+  if (checkedStale_) ReadCheckedStates();
+  return checked_[Index(check)];
+}
 
 void QtForm::SetChecked(Control check, bool checked) { window_.Check(check)->setChecked(checked); }
 
@@ -125,13 +144,15 @@ void QtForm::SetRunButtonsEnabled(bool enabled) {
 }
 
 void QtForm::ScheduleFlush() {
-  if (flushTimer_.isActive()) return;
+  if (flushScheduled_) return;
+  flushScheduled_ = true;
   const qint64 wait = frameMilliseconds_ - sinceFlush_.elapsed();
   flushTimer_.start(static_cast<int>(std::clamp<qint64>(wait, 0, frameMilliseconds_)));
 }
 
 void QtForm::Flush() {
   flushTimer_.stop();
+  flushScheduled_ = false;
   pushing_ = true;
   for (int i = 0; i < kControlCount; ++i) {
     if (!pending_[i]) continue;

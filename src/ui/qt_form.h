@@ -4,6 +4,8 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -14,6 +16,7 @@
 #include "sparse_clock.h"
 
 class Form1;
+class QAbstractButton;
 
 // The Form of the real window. It keeps every box's text (or the number written there, whose
 // text is made when it is needed) and pushes the changed ones to the widgets, and the canvas's
@@ -68,6 +71,8 @@ class QtForm : public QObject, public Form {
  private:
   void ScheduleFlush();
   void MarkPending(Control box);
+  // Reads the states of the options and check boxes again where one was toggled since.
+  void ReadCheckedStates() const;
   void SetRunButtonsEnabled(bool enabled);
   // Handles the pending window events now, unless the main window is gone.
   void HandleEvents();
@@ -79,7 +84,13 @@ class QtForm : public QObject, public Form {
   BoxTexts texts_;
   std::array<bool, kControlCount> pending_{};
   bool pushing_ = false;
+  // The options' and check boxes' states, which a run reads at every step, as last read from the
+  // widgets; any toggle of one makes the next read read them all again.
+  std::vector<std::pair<Control, const QAbstractButton*>> checkables_;
+  mutable std::array<bool, kControlCount> checked_{};
+  mutable bool checkedStale_ = true;
   QTimer flushTimer_;
+  bool flushScheduled_ = false;
   QElapsedTimer sinceFlush_;
   int frameMilliseconds_ = 16;
   WindowValues values_;

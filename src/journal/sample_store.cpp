@@ -37,7 +37,10 @@ void SampleStore::FitToKept() {
 
 void SampleStore::MakeRoom(std::size_t more) {
   const std::size_t size = samples_.size();
-  const std::size_t wanted = std::min(size + more, bound_);
+  std::size_t wanted = std::min(size + more, bound_);
+  // Readied ahead no further than the steps expected while the run keeps within them: the last
+  // steps would otherwise move all the samples into a store twice as large.
+  if (size < expected_) wanted = std::min(wanted, expected_);
   if (wanted <= std::max(size, readied_)) return;
   if (samples_.capacity() < wanted) {
     samples_.reserve(std::min(std::max({wanted, 2 * samples_.capacity(), expected_}), bound_));

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "app/memory_settings.h"
 #include "ui/application_look.h"
 
 namespace {
@@ -33,6 +34,7 @@ void PostClick(QWidget* widget) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  ConfigureMemory();
   ConfigureApplicationLook(application);
   const int repeats = argc > 1 ? std::atoi(argv[1]) : 5;
   auto main = std::make_unique<MainWindow>();

@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "app/memory_settings.h"
 #include "common/control_table.h"
 #include "common/memory_form.h"
 #include "journal_rows.h"
@@ -354,6 +355,9 @@ int main(int argc, char** argv) {
   if (!std::getenv("VELMOR_BENCH_LOCALE")) return RunUnderEachLocale(argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The memory settings of the program, whose users get the times they give; without them (with
+  // VELMOR_BENCH_MALLOC_DEFAULTS=1) the bench shows what they cost.
+  if (qEnvironmentVariableIsEmpty("VELMOR_BENCH_MALLOC_DEFAULTS")) ConfigureMemory();
   QApplication::setQuitOnLastWindowClosed(false);
   ConfigureApplicationLook(application);
   MessageCatcher messages;  // a run that shows a message must not wait for a user

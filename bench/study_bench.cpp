@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "app/memory_settings.h"
 #include "common/memory_form.h"
 #include "common/numbers.h"
 #include "study/study_runner.h"
@@ -175,6 +176,9 @@ void TimeChart() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The memory settings of the program (one malloc arena for the study's threads too); without
+  // them with VELMOR_BENCH_MALLOC_DEFAULTS=1.
+  if (qEnvironmentVariableIsEmpty("VELMOR_BENCH_MALLOC_DEFAULTS")) ConfigureMemory();
   TimeStudy();
   TimeChart();
   return 0;

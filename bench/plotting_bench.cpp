@@ -10,7 +10,8 @@
 // headless and window runs N times, taking turns, and prints the medians and the ratios of the
 // medians, for a machine whose load varies. With --journal-rows [N] it times a click on
 // "Выполнить расчет" with the journal window open at 0 and at 10 000 journal rows, N clicks each
-// (101 by default).
+// (101 by default). With --start-up [N] it times the start of the program to its first painted
+// window against a window of one button, N starts each (41 by default).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +40,7 @@
 #include "journal_rows.h"
 #include "message_catcher.h"
 #include "plotting_runs.h"
+#include "start_up.h"
 #include "ui/application_look.h"
 #include "ui/picture_box.h"
 
@@ -352,8 +354,11 @@ int RunUnderEachLocale(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("VELMOR_BENCH_LOCALE")) return RunUnderEachLocale(argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc > 1 && std::strcmp(argv[1], "--start-up") == 0) {
+    return TimeStartUp(argc > 2 ? std::max(1, std::atoi(argv[2])) : 41);
+  }
+  if (!std::getenv("VELMOR_BENCH_LOCALE")) return RunUnderEachLocale(argv);
   QApplication application(argc, argv);
   // The memory settings of the program, whose users get the times they give; without them (with
   // VELMOR_BENCH_MALLOC_DEFAULTS=1) the bench shows what they cost.

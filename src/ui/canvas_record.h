@@ -3,19 +3,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <QString>
 
 #include "common/canvas.h"
 
-// One drawing call as the plotting code made it, in canvas units: 20 bytes.
+// One drawing call as the plotting code made it, in canvas units: 20 bytes. Made by Make alone;
+// without initial values of its own, so that a block of the record is not written when it is
+// made, only as its operations come.
 struct CanvasOperation {
   enum class Kind : std::uint8_t { Grid, Line, Point, Box, Circle, Text };
 
-  float x = 0, y = 0;  // point, first end of a line, corner of a box, centre, corner of a text
-  float a = 0, b = 0;  // second end of a line; width and height of a box; a circle's radius and 0
-  std::uint32_t kindAndColour = 0;  // the kind in the top byte, the packed colour below it
+  float x, y;  // point, first end of a line, corner of a box, centre, corner of a text
+  float a, b;  // second end of a line; width and height of a box; a circle's radius and 0
+  std::uint32_t kindAndColour;  // the kind in the top byte, the packed colour below it
 
   static CanvasOperation Make(Kind kind, float x = 0, float y = 0, float a = 0, float b = 0,
                               PackedColour colour = 0) {
@@ -27,6 +30,7 @@ struct CanvasOperation {
   PackedColour Colour() const { return static_cast<PackedColour>(kindAndColour & 0xFFFFFFu); }
 };
 static_assert(sizeof(CanvasOperation) == 20);
+static_assert(std::is_trivially_default_constructible_v<CanvasOperation>);
 
 // Every drawing operation since the canvas was last cleared, in order, so the picture can be drawn
 // again at another size or as vectors. Operations are kept in blocks, so appending never moves

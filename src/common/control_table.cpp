@@ -1,5 +1,10 @@
 #include "control_table.h"
 
+#include <mutex>
+#include <optional>
+
+#include <QLocale>
+
 #include "control_hints.h"
 #include "numbers.h"
 
@@ -298,9 +303,7 @@ void PartTwoColumn(Table& t) {
   t.Button(Control::Command4, {left + width - 780, 7920, 780, 300}, QStringLiteral("Выход"));
 }
 
-}  // namespace
-
-std::vector<ControlDefinition> Form1Controls() {
+std::vector<ControlDefinition> MakeForm1Controls() {
   Table table;
   PhysicalInputs(table);
   ScaleInputs(table);
@@ -312,4 +315,21 @@ std::vector<ControlDefinition> Form1Controls() {
   PartTwoColumn(table);
   for (ControlDefinition& row : table.rows) row.hint = HintFor(Form1Hints(), row.name);
   return std::move(table.rows);
+}
+
+}  // namespace
+
+std::vector<ControlDefinition> Form1Controls() {
+  // The window, its Form and the task files all walk the table as the window starts: it is made
+  // once for each locale its numbers are written in.
+  static std::mutex mutex;
+  static std::optional<QLocale> madeFor;
+  static std::vector<ControlDefinition> made;
+  const QLocale locale;
+  const std::lock_guard lock(mutex);
+  if (!madeFor || *madeFor != locale) {
+    made = MakeForm1Controls();
+    madeFor = locale;
+  }
+  return made;
 }

@@ -48,5 +48,5 @@ constexpr QRect TwipsToPixels(const QRect& twips) {
 
 // Every control of the main window, frames before the controls they hold. The default texts of
 // boxes that hold fractions are written in the user's decimal separator, so the table is made
-// afresh at each call.
+// again whenever the locale has changed since it was last made.
 std::vector<ControlDefinition> Form1Controls();

@@ -16,7 +16,6 @@
 #include "fitting_line_edit.h"
 #include "hint.h"
 #include "picture_box.h"
-#include "program_icon.h"
 #include "tab_order.h"
 #include "wrapping_radio_button.h"
 
@@ -26,7 +25,10 @@ QWidget* MakeWidget(const ControlDefinition& row, QWidget* parent, const QRect& 
   QWidget* widget = nullptr;
   switch (row.kind) {
     case ControlKind::TextBox: {
-      auto* box = new FittingLineEdit(row.text, parent);
+      // Made empty and then given its text, which QLineEdit lays out once rather than at each
+      // step of its construction.
+      auto* box = new FittingLineEdit(parent);
+      box->setText(row.text);
       box->setCursorPosition(0);
       widget = box;
       break;
@@ -79,7 +81,6 @@ QString DraggedFile(const QMimeData* data) {
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmor1"));
-  setWindowIcon(ProgramIcon());
   setFixedSize(kForm1WidthTwips / kTwipsPerPixel, kForm1HeightTwips / kTwipsPerPixel);
 
   const std::vector<ControlDefinition> rows = Form1Controls();

@@ -140,7 +140,14 @@ void QtForm::RunInProgressChanged(bool inProgress) {
 }
 
 void QtForm::SetRunButtonsEnabled(bool enabled) {
-  for (Control button : kRunButtons) window_.Button(button)->setEnabled(enabled);
+  // The buttons take the state at once; their look follows with the next push to the screen,
+  // as the boxes and the canvas do, rather than in the run's first yield.
+  for (Control button : kRunButtons) {
+    QPushButton* run = window_.Button(button);
+    run->setUpdatesEnabled(false);
+    run->setEnabled(enabled);
+  }
+  ScheduleFlush();
 }
 
 void QtForm::ScheduleFlush() {
@@ -162,6 +169,10 @@ void QtForm::Flush() {
     edit->setCursorPosition(0);
   }
   pushing_ = false;
+  for (Control button : kRunButtons) {
+    QPushButton* run = window_.Button(button);
+    if (!run->updatesEnabled()) run->setUpdatesEnabled(true);
+  }
   window_.Picture2()->Present();
   sinceFlush_.restart();
 }

@@ -67,8 +67,15 @@ void SideWorker::Compare(Chunk& chunk) noexcept {
   }
 }
 
-void SideWorker::TakeIntoSide(const Chunk& chunk) noexcept {
+void SideWorker::TakeIntoSide(const Chunk& chunk, std::size_t ahead) noexcept {
   RunSide& side = *chunk.side;
+  // The memory of these samples and of the next `ahead` is readied first, so that they do not
+  // move as they come; the last steps of a run, taken in on the run's thread, find it ready.
+  // Without it they get it as they come, or are dropped.
+  try {
+    side.samples.MakeRoom(chunk.count + ahead);
+  } catch (const std::bad_alloc&) {
+  }
   for (std::size_t i = 0; i < chunk.count; ++i) side.Keep(chunk.steps[i]);
   if (chunk.compared) side.TakeErrors(chunk.errors, chunk.failedAt);
 }
@@ -87,7 +94,7 @@ void SideWorker::StartChunk(RunSide& side, bool compared) noexcept {
 void SideWorker::HandOver(Chunk* chunk) noexcept {
   if (threads_.empty()) {
     Compare(*chunk);
-    TakeIntoSide(*chunk);
+    TakeIntoSide(*chunk, chunkSteps_);
     const std::lock_guard lock(mutex_);
     free_.PushBack(chunk);
     return;
@@ -110,13 +117,7 @@ void SideWorker::TakeWorkedOut(std::unique_lock<std::mutex>& lock) noexcept {
   while (!order_.Empty() && order_.Front()->workedOut) {
     Chunk* next = order_.PopFront();
     lock.unlock();
-    TakeIntoSide(*next);
-    // The last steps of a run are worked out on the run's thread: their samples find their
-    // memory ready. Without it they get it as they come, or are dropped.
-    try {
-      next->side->samples.MakeRoom(chunkSteps_);
-    } catch (const std::bad_alloc&) {
-    }
+    TakeIntoSide(*next, chunkSteps_);
     lock.lock();
     free_.PushBack(next);
     done_.notify_one();
@@ -154,7 +155,7 @@ void SideWorker::Settle(RunSide& side) noexcept {
   // Every chunk handed over is in its side: the chunk being filled is left, if not handed over.
   if (filling_ && filling_->side == &side) {
     Compare(*filling_);
-    TakeIntoSide(*filling_);
+    TakeIntoSide(*filling_, 0);
     filling_->side = nullptr;
     filling_->count = 0;
   }

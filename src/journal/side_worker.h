@@ -106,7 +106,7 @@ class SideWorker {
 
   static void* WorkerMain(void* self);
   static void Compare(Chunk& chunk) noexcept;
-  static void TakeIntoSide(const Chunk& chunk) noexcept;
+  static void TakeIntoSide(const Chunk& chunk, std::size_t ahead) noexcept;
   void StartChunk(RunSide& side, bool compared) noexcept;
   void HandOver(Chunk* chunk) noexcept;
   Chunk* TakeFreeChunk() noexcept;

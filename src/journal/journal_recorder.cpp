@@ -119,8 +119,12 @@ void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double ste
   // Euler and Runge-Kutta add the typed step to T until it reaches Tk; the other runs count the
   // steps of a grid.
   if (r.button == RunButton::Numerical) run->stepToTk = problem.Tk.Value();
-  // No step of the run has been handed over yet, so no worker touches its samples.
-  if (r.steps == 0) run->side.samples.Expect(ExpectedSteps(problem.Tk.Value(), step));
+  // The mass under the cosine force runs to Tk; the rocket mostly burns out long before, and its
+  // samples grow as they come. No step of the run has been handed over yet, so no worker touches
+  // its samples.
+  if (r.steps == 0 && problem.equation == EquationKind::ForcedMass) {
+    run->side.samples.Expect(ExpectedSteps(problem.Tk.Value(), step));
+  }
   // "аналитически" is the closed form itself.
   if (r.button != RunButton::Numerical && r.button != RunButton::Increments) return;
   if (!comparable) return;

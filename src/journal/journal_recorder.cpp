@@ -108,6 +108,9 @@ void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double ste
   r.step = step;
   r.problemKey = MotionKey(r.selections, problem);
   r.sampleColumns = TimeColumns();
+  if (problem.equation == EquationKind::ForcedMass && problem.spring) {
+    r.spring = SpringEnergy{problem.m1.Value(), problem.C.Value()};
+  }
   run->timeRun = true;
   // Euler and Runge-Kutta add the typed step to T until it reaches Tk; the other runs count the
   // steps of a grid.
@@ -235,6 +238,7 @@ RunRecord JournalRecorder::Close(OpenRun& run, bool windowClosed) {
   RunRecord r = std::move(run.record);
   r.samples = std::move(run.side.samples);
   r.errors = run.side.errors;
+  if (r.HasErrors()) r.closedForm = run.side.reference;
   r.wallSeconds = run.timer.nsecsElapsed() / 1e9;
 
   const RunEnding ending = Ending(run, r, windowClosed);

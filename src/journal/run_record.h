@@ -10,7 +10,9 @@
 
 #include "common/run_recorder.h"
 #include "error_summary.h"
+#include "motion/closed_form_reference.h"
 #include "sample_store.h"
+#include "spring_energy.h"
 
 // The caption of the button.
 QString ButtonCaption(RunButton button);
@@ -72,6 +74,11 @@ struct RunRecord {
 
   QStringList sampleColumns;  // names with units, after the step number; empty: no samples
   SampleStore samples;
+  // The closed form every step was set against (where the errors are those of a complete
+  // comparison), and for the mass on the spring the terms of its energy: the curves of the row
+  // show its error and its energy from them.
+  ClosedFormReference closedForm;
+  std::optional<SpringEnergy> spring;
 
   // The errors are those of a complete comparison.
   bool HasErrors() const { return reference == ReferenceState::Compared && steps > 0; }

@@ -54,6 +54,8 @@ std::optional<CurveRun> CurveRunOf(const RunRecord& record) {
   curve.name = QStringLiteral("№ ") + QString::number(record.number) + QLatin1Char(' ') + method;
   if (record.step) curve.name += QStringLiteral(", h = ") + ShortNumber(*record.step);
   curve.samples = record.samples.Samples();
+  curve.reference = record.closedForm;
+  curve.energy = record.spring;
   return curve;
 }
 

@@ -20,6 +20,7 @@
 #include "sweep/run_sweep.h"
 #include "task/task_controls.h"
 #include "ui/message_box.h"
+#include "ui/pace_menu.h"
 #include "ui/picture_box.h"
 
 MainWindow::MainWindow()
@@ -30,8 +31,15 @@ MainWindow::MainWindow()
   // The runs report to the journal through the Form; nothing of what they show depends on it.
   form_.SetJournal(&recorder_);
   const auto onClick = [this](Control button, void (*handler)(Form&)) {
-    QObject::connect(window_.Button(button), &QPushButton::clicked, &window_,
-                     [this, handler] { RunClick(form_, handler); });
+    QObject::connect(
+        window_.Button(button), &QPushButton::clicked, &window_, [this, button, handler] {
+          // The sweeps by Vgo and Vsr have no model time: a paced one goes by its steps.
+          if (button == Control::Command9 &&
+              (form_.IsSelected(Control::Option7) || form_.IsSelected(Control::Option13))) {
+            form_.Pacing().NextRunPacedBy(PacedBy::Steps);
+          }
+          RunClick(form_, handler);
+        });
   };
   onClick(Control::Command1, RunIncrementCalculation);
   onClick(Control::Command9, RunSweep);
@@ -76,6 +84,9 @@ MainWindow::MainWindow()
   QObject::connect(openComparison, &QAction::triggered, &window_, [this] { comparison_.Open(); });
   window_.addAction(openComparison);
   window_.Picture2()->addAction(openComparison);
+  window_.Picture2()->SetPaceMenu(MakePaceMenu(form_.Pacing(), &window_));
+  QObject::connect(&window_, &Form1::Closed, &window_,
+                   [this] { window_.Picture2()->CloseLargeView(); });
 
   BuildMenuBar();
   WatchTasks();
@@ -100,9 +111,14 @@ void MainWindow::BuildMenuBar() {
       [this] { tasks_.Reset(); }, end);
   file->insertSeparator(end);
   file->insertAction(end, window_.Picture2()->SaveAction());
+  // The picture's print; the canvas's menu shows the same shortcut beside "Печать рисунка…".
+  AddEntry(
+      file, QStringLiteral("Печать…"), QKeySequence::Print,
+      [this] { window_.Picture2()->PrintPicture(); }, end);
   AddEntry(file, QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Exit(); });
 
   menu_.view->addAction(openJournal_);
+  menu_.view->addAction(window_.Picture2()->LargeViewAction());
 
   AddEntry(menu_.help, QStringLiteral("О программе"), QKeySequence(Qt::Key_F1),
            [this] { OpenAbout(); });

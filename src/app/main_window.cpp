@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include <QAction>
@@ -23,6 +25,20 @@
 #include "ui/pace_menu.h"
 #include "ui/picture_box.h"
 
+PacedRun MainWindow::PacedRunOf(Control button) const {
+  const bool rocket = window_.Option(Control::Option21)->isChecked();
+  switch (button) {
+    case Control::Command9:
+      if (window_.Option(Control::Option19)->isChecked()) return PacedRun::ToBurnOut;
+      return PacedRun::SpeedSweep;
+    case Control::Command10:
+    case Control::Command18:
+      return rocket ? PacedRun::ToBurnOut : PacedRun::ToEndTime;
+    default:
+      return PacedRun::ToEndTime;
+  }
+}
+
 MainWindow::MainWindow()
     : form_(window_),
       recorder_(form_, [this](RunRecord run) { runs_.Add(std::move(run)); }),
@@ -31,15 +47,14 @@ MainWindow::MainWindow()
   // The runs report to the journal through the Form; nothing of what they show depends on it.
   form_.SetJournal(&recorder_);
   const auto onClick = [this](Control button, void (*handler)(Form&)) {
-    QObject::connect(
-        window_.Button(button), &QPushButton::clicked, &window_, [this, button, handler] {
-          // The sweeps by Vgo and Vsr have no model time: a paced one goes by its steps.
-          if (button == Control::Command9 &&
-              (form_.IsSelected(Control::Option7) || form_.IsSelected(Control::Option13))) {
-            form_.Pacing().NextRunPacedBy(PacedBy::Steps);
-          }
-          RunClick(form_, handler);
-        });
+    QObject::connect(window_.Button(button), &QPushButton::clicked, &window_,
+                     [this, button, handler] {
+                       if (std::find(std::begin(kRunButtons), std::end(kRunButtons), button) !=
+                           std::end(kRunButtons)) {
+                         form_.Pacing().NextRunIs(PacedRunOf(button));
+                       }
+                       RunClick(form_, handler);
+                     });
   };
   onClick(Control::Command1, RunIncrementCalculation);
   onClick(Control::Command9, RunSweep);

@@ -1,5 +1,6 @@
 #include "journal_print.h"
 
+#include <QColor>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPrinter>
@@ -51,7 +52,8 @@ std::unique_ptr<QTextDocument> JournalDocument(const QTableView& table, const QD
   format.setHeaderRowCount(1);
   format.setCellPadding(2);
   format.setCellSpacing(0);
-  format.setBorder(0.5);
+  format.setBorder(1);
+  format.setBorderBrush(QColor(140, 140, 140));
   format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
   format.setBorderCollapse(true);
   format.setWidth(QTextLength(QTextLength::PercentageLength, 100));

@@ -14,7 +14,7 @@ QString Choice(Pace pace) {
     case Pace::Instant:
       return QStringLiteral("мгновенно");
     case Pace::Lesson:
-      return QStringLiteral("18 с модели за секунду (по Vgo и Vsr 2000 шагов за секунду)");
+      return QStringLiteral("для показа: расчет с начальными данными около 10 с");
   }
   return QString();
 }
@@ -25,8 +25,10 @@ QString ChoiceHint(Pace pace) {
       return QStringLiteral("Каждый шаг показывается, как только он сделан");
     case Pace::Lesson:
       return QStringLiteral(
-          "Расчет с начальными данными идет около 10 с, и кривая растет на глазах; результаты те "
-          "же, что мгновенно. «Остановить» прекращает расчет сразу");
+          "Кривая растет на глазах, результаты те же, что мгновенно; «Остановить» прекращает "
+          "расчет сразу. До выгорания ракеты (развертка по T, «аналитически», «в приращениях»): "
+          "18 с модели за секунду; до Tk («численно методом», сила с cos): 200 с за секунду; "
+          "развертки по Vgo и Vsr: 2000 шагов за секунду");
   }
   return QString();
 }
@@ -51,10 +53,22 @@ void RunPace::Choose(Pace pace) {
   Restart();
 }
 
+double RunPace::LessonRate(PacedRun run) {
+  switch (run) {
+    case PacedRun::ToBurnOut:
+      return kBurnOutModelSecondsPerSecond;
+    case PacedRun::ToEndTime:
+      return kEndTimeModelSecondsPerSecond;
+    case PacedRun::SpeedSweep:
+      return kSweepStepsPerSecond;
+  }
+  return kEndTimeModelSecondsPerSecond;
+}
+
 void RunPace::RunBegins() {
   running_ = true;
-  by_ = next_;
-  next_ = PacedBy::ModelTime;
+  run_ = next_;
+  next_ = PacedRun::ToEndTime;
   active_ = chosen_ != Pace::Instant;
   Restart();
 }
@@ -71,7 +85,7 @@ void RunPace::Restart() {
 }
 
 std::optional<double> RunPace::Progress() {
-  if (by_ == PacedBy::Steps) return static_cast<double>(++steps_);
+  if (run_ == PacedRun::SpeedSweep) return static_cast<double>(++steps_);
   return modelTime ? modelTime() : std::nullopt;
 }
 
@@ -84,7 +98,7 @@ void RunPace::Wait() {
     origin_.emplace(now, *progress);
     return;
   }
-  const double rate = by_ == PacedBy::Steps ? kStepsPerSecond : kModelSecondsPerSecond;
+  const double rate = LessonRate(run_);
   const double seconds = std::min((*progress - origin_->second) / rate, kLongestWaitSeconds);
   const Clock::time_point due = origin_->first + std::chrono::duration_cast<Clock::duration>(
                                                      std::chrono::duration<double>(seconds));

@@ -13,10 +13,16 @@ enum class Pace {
   Lesson,   // the default runs take about 10 s
 };
 
-// What a run's progress is measured in: the model time it has reached (the runs over T and the
-// solutions of the equation) or, for the sweeps by Vgo and Vsr, which have no model time, the
-// steps made.
-enum class PacedBy { ModelTime, Steps };
+// The kinds of run as the pace tells them apart: what a run's progress is measured in, and how
+// fast it goes at Pace::Lesson, so that each kind's run with the start-up values takes about 10 s.
+enum class PacedRun {
+  ToBurnOut,  // the rocket's runs that end at its burn-out (T = 180 s): the sweep by T,
+              // "аналитически" and "в приращениях"; 18 model seconds a second
+  ToEndTime,  // the runs to Tk (2000 s): "численно методом", and the mass under the cosine
+              // force; 200 model seconds a second
+  SpeedSweep,  // the sweeps by Vgo and Vsr, which have no model time (20 000 steps of 0,1 m/s):
+               // 2000 steps a second
+};
 
 // The texts of the choice "Темп показа" in the canvas's menu.
 namespace pace_texts {
@@ -32,10 +38,11 @@ QString ChoiceHint(Pace pace);
 // to end.
 class RunPace {
  public:
-  // At Pace::Lesson: the rocket of the start-up values burns out at T = 180 s, so 18 model seconds
-  // a second show it in 10 s; the sweeps by Vgo and Vsr of the start-up values make 20 000 steps.
-  static constexpr double kModelSecondsPerSecond = 18.0;
-  static constexpr double kStepsPerSecond = 2000.0;
+  static constexpr double kBurnOutModelSecondsPerSecond = 18.0;
+  static constexpr double kEndTimeModelSecondsPerSecond = 200.0;
+  static constexpr double kSweepStepsPerSecond = 2000.0;
+  // How far the run of the kind gets in a second at Pace::Lesson.
+  static double LessonRate(PacedRun run);
 
   RunPace();
 
@@ -43,9 +50,8 @@ class RunPace {
   // Takes effect at once, also for a run in progress.
   void Choose(Pace pace);
 
-  // What the progress of the next run is measured in (model time unless told), told by whoever
-  // starts it.
-  void NextRunPacedBy(PacedBy by) { next_ = by; }
+  // The kind of the next run (ToEndTime unless told), told by whoever starts it.
+  void NextRunIs(PacedRun run) { next_ = run; }
   // The outermost run begins or ends.
   void RunBegins();
   void RunEnds();
@@ -70,8 +76,8 @@ class RunPace {
   Pace chosen_ = Pace::Instant;
   bool running_ = false;
   bool active_ = false;
-  PacedBy by_ = PacedBy::ModelTime;
-  PacedBy next_ = PacedBy::ModelTime;
+  PacedRun run_ = PacedRun::ToEndTime;
+  PacedRun next_ = PacedRun::ToEndTime;
   long long steps_ = 0;
   // Real time and progress at the first step the pace counts from.
   std::optional<std::pair<Clock::time_point, double>> origin_;

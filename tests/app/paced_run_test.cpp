@@ -71,14 +71,14 @@ class PacedRunTest : public WindowTest {};
 
 TEST_F(PacedRunTest, APacedRunEndsWithTheBoxesAndCanvasOfAnInstantOne) {
   const PacedCase runs[] = {
-      {"Euler on the rocket", {Control::Option23}, "3", Control::Command3, 3 / 18.0},
+      {"Euler on the rocket", {Control::Option23}, "30", Control::Command3, 30 / 200.0},
       {"sweep by T, t given", {Control::Option17}, "3", Control::Command9, 3 / 18.0},
       {"sweep by Vgo", {Control::Option7}, "40", Control::Command9, 400 / 2000.0},
       {"increments on the spring",
        {Control::Option22, Control::Check3},
-       "3",
+       "30",
        Control::Command18,
-       3 / 18.0},
+       30 / 200.0},
       {"closed form on the rocket", {}, "3", Control::Command10, 3 / 18.0},
   };
   for (const PacedCase& run : runs) {
@@ -102,15 +102,15 @@ TEST_F(PacedRunTest, APacedRunEndsWithTheBoxesAndCanvasOfAnInstantOne) {
   EXPECT_TRUE(messages_.Texts().isEmpty()) << qPrintable(messages_.Texts().join('\n'));
 }
 
-// The run of "численно методом" by Euler to burn-out would take 10 s; "Остановить" ends it within
-// a display frame of its click, also while the run waits for its next step.
+// The run of "численно методом" by Euler to Tk would take 10 s; "Остановить" ends it within a
+// display frame of its click, also while the run waits for its next step.
 TEST_F(PacedRunTest, StopEndsAPacedRunWithinOneDisplayFrame) {
   Window().Option(Control::Option23)->click();
-  // Steps of 5 s, 0,28 s apart: the click comes while the run waits for its next step.
-  Window().TextBox(Control::Text35)->setText("5");
+  // Steps of 30 s, 0,15 s apart: the click comes while the run waits for its step at T = 120 s.
+  Window().TextBox(Control::Text35)->setText("30");
   ChoosePace(*main_, Pace::Lesson);
   Clock::time_point stopped{};
-  QTimer::singleShot(300, [&] {
+  QTimer::singleShot(370, [&] {
     stopped = Clock::now();
     Click(Control::Command2);
   });
@@ -120,10 +120,10 @@ TEST_F(PacedRunTest, StopEndsAPacedRunWithinOneDisplayFrame) {
   EXPECT_LT(SecondsSince(start), 1.0);
   const double frame = 1.0 / Window().screen()->refreshRate();
   EXPECT_LT(afterStop, frame) << "frame: " << frame << " s";
-  // It got as far as a third of a second allows at 18 model seconds a second, and a step more.
+  // It got as far as 0,37 s allow at 200 model seconds a second, and a step more.
   const double T = Form().Number(Control::Text32);
-  EXPECT_GE(T, 10.0);
-  EXPECT_LE(T, 20.0);
+  EXPECT_GE(T, 90.0);
+  EXPECT_LE(T, 180.0);
   EXPECT_TRUE(Window().Button(Control::Command3)->isEnabled());
 }
 

@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "memory_settings.h"
 #include "ui/application_look.h"
+#include "ui/qt_translations.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ConfigureMemory();
     ConfigureApplicationLook(application);
+    LoadQtTranslations(application, InterfaceLanguage::Russian);
     MainWindow main;
     main.Show();
     if (!line.taskFile.isEmpty()) main.Tasks().Open(line.taskFile);

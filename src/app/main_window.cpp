@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include <QAction>
@@ -20,7 +22,22 @@
 #include "sweep/run_sweep.h"
 #include "task/task_controls.h"
 #include "ui/message_box.h"
+#include "ui/pace_menu.h"
 #include "ui/picture_box.h"
+
+PacedRun MainWindow::PacedRunOf(Control button) const {
+  const bool rocket = window_.Option(Control::Option21)->isChecked();
+  switch (button) {
+    case Control::Command9:
+      if (window_.Option(Control::Option19)->isChecked()) return PacedRun::ToBurnOut;
+      return PacedRun::SpeedSweep;
+    case Control::Command10:
+    case Control::Command18:
+      return rocket ? PacedRun::ToBurnOut : PacedRun::ToEndTime;
+    default:
+      return PacedRun::ToEndTime;
+  }
+}
 
 MainWindow::MainWindow()
     : form_(window_),
@@ -31,7 +48,13 @@ MainWindow::MainWindow()
   form_.SetJournal(&recorder_);
   const auto onClick = [this](Control button, void (*handler)(Form&)) {
     QObject::connect(window_.Button(button), &QPushButton::clicked, &window_,
-                     [this, handler] { RunClick(form_, handler); });
+                     [this, button, handler] {
+                       if (std::find(std::begin(kRunButtons), std::end(kRunButtons), button) !=
+                           std::end(kRunButtons)) {
+                         form_.Pacing().NextRunIs(PacedRunOf(button));
+                       }
+                       RunClick(form_, handler);
+                     });
   };
   onClick(Control::Command1, RunIncrementCalculation);
   onClick(Control::Command9, RunSweep);
@@ -76,6 +99,9 @@ MainWindow::MainWindow()
   QObject::connect(openComparison, &QAction::triggered, &window_, [this] { comparison_.Open(); });
   window_.addAction(openComparison);
   window_.Picture2()->addAction(openComparison);
+  window_.Picture2()->SetPaceMenu(MakePaceMenu(form_.Pacing(), &window_));
+  QObject::connect(&window_, &Form1::Closed, &window_,
+                   [this] { window_.Picture2()->CloseLargeView(); });
 
   BuildMenuBar();
   WatchTasks();
@@ -100,9 +126,14 @@ void MainWindow::BuildMenuBar() {
       [this] { tasks_.Reset(); }, end);
   file->insertSeparator(end);
   file->insertAction(end, window_.Picture2()->SaveAction());
+  // The picture's print; the canvas's menu shows the same shortcut beside "Печать рисунка…".
+  AddEntry(
+      file, QStringLiteral("Печать…"), QKeySequence::Print,
+      [this] { window_.Picture2()->PrintPicture(); }, end);
   AddEntry(file, QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Exit(); });
 
   menu_.view->addAction(openJournal_);
+  menu_.view->addAction(window_.Picture2()->LargeViewAction());
 
   AddEntry(menu_.help, QStringLiteral("О программе"), QKeySequence(Qt::Key_F1),
            [this] { OpenAbout(); });

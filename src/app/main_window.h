@@ -54,6 +54,8 @@ class MainWindow {
   void Show() { window_.show(); }
 
  private:
+  // What kind of run the button starts with the selections as they are, for its pace.
+  PacedRun PacedRunOf(Control button) const;
   void OpenAbout();
   // "Выход": closes the main window and then the others, unless the user keeps it open.
   void Exit();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,10 +17,12 @@
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "common/journal_roles.h"
 #include "journal_help.h"
+#include "journal_print.h"
 
 namespace {
 
@@ -48,7 +51,10 @@ constexpr int kWidestColumnCharacters = 34;
 }  // namespace
 
 JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns, QWidget* parent)
-    : QWidget(parent, Qt::Window), runs_(runs), shown_(shownColumns ? shownColumns : &ownColumns_) {
+    : QWidget(parent, Qt::Window),
+      askToPrint(ShowPrintPreview),
+      runs_(runs),
+      shown_(shownColumns ? shownColumns : &ownColumns_) {
   setObjectName(QStringLiteral("JournalWindow"));
   setWindowTitle(QStringLiteral("Журнал расчетов"));
   resize(1060, 500);
@@ -128,6 +134,12 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   connect(comparison, &QPushButton::clicked, this, [this] {
     if (openComparison) openComparison();
   });
+  auto* print = new QPushButton(QStringLiteral("Печать журнала…"), this);
+  print->setObjectName(QStringLiteral("PrintJournal"));
+  print->setToolTip(
+      QStringLiteral("Таблица, как она показана, с датой, на листах в альбомной "
+                     "ориентации"));
+  connect(print, &QPushButton::clicked, this, &JournalWindow::PrintJournal);
   auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -135,6 +147,7 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   buttons->addWidget(clearButton);
   buttons->addWidget(save_);
   buttons->addWidget(saveJournal_);
+  buttons->addWidget(print);
   buttons->addWidget(chart);
   buttons->addWidget(comparison);
   buttons->addStretch();
@@ -289,4 +302,12 @@ bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
 void JournalWindow::CopySelectedRows() const {
   if (SelectedRows().isEmpty()) return;
   QGuiApplication::clipboard()->setText(SelectedRowsText());
+}
+
+void JournalWindow::PrintJournal() {
+  const std::unique_ptr<QTextDocument> document =
+      JournalDocument(*table_, QDateTime::currentDateTime());
+  PrintLandscape(this, askToPrint, QStringLiteral("Velmor1 — журнал расчетов"),
+                 QStringLiteral("журнал"),
+                 [&](QPrinter& printer) { return PrintJournalDocument(*document, printer); });
 }

@@ -11,6 +11,7 @@
 
 #include "common/box_texts.h"
 #include "common/form.h"
+#include "run_pace.h"
 
 class Form1;
 
@@ -53,6 +54,9 @@ class QtForm : public QObject, public Form {
   // The clock the yields are timed by; tests may set their own.
   std::function<Clock::time_point()> now = [] { return Clock::now(); };
 
+  // How fast the runs are shown ("Темп показа"); a paced run waits in its yields.
+  RunPace& Pacing() { return pace_; }
+
   // How many of the program's windows are open, as Yield reports it. The owner of the windows
   // sets it; by default only the main window counts.
   std::function<int()> countOpenWindows;
@@ -82,6 +86,7 @@ class QtForm : public QObject, public Form {
   long long eventPasses_ = 0;
   // When the yields last handled events; "never" makes the next yield handle them.
   std::optional<Clock::time_point> lastEvents_;
+  RunPace pace_;
 };
 
 // The four buttons that start a plotting run.

@@ -93,12 +93,12 @@ MainWindow::MainWindow()
                    [this] { SaveRunData(LastRunWithSamples()); });
   window_.Picture2()->SetJournalEntries(openJournal_, saveLastRun_);
   // Ctrl+M: no text box of the window takes it (Ctrl+K deletes to the end of a line there).
-  auto* openComparison = new QAction(QStringLiteral("Сравнение методов…"), &window_);
-  openComparison->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  openComparison->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(openComparison, &QAction::triggered, &window_, [this] { comparison_.Open(); });
-  window_.addAction(openComparison);
-  window_.Picture2()->addAction(openComparison);
+  openComparison_ = new QAction(QStringLiteral("Сравнение методов…"), &window_);
+  openComparison_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  openComparison_->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(openComparison_, &QAction::triggered, &window_, [this] { comparison_.Open(); });
+  window_.addAction(openComparison_);
+  window_.Picture2()->addAction(openComparison_);
   window_.Picture2()->SetPaceMenu(MakePaceMenu(form_.Pacing(), &window_));
   QObject::connect(&window_, &Form1::Closed, &window_,
                    [this] { window_.Picture2()->CloseLargeView(); });
@@ -133,6 +133,7 @@ void MainWindow::BuildMenuBar() {
   AddEntry(file, QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Exit(); });
 
   menu_.view->addAction(openJournal_);
+  menu_.view->addAction(openComparison_);
   menu_.view->addAction(window_.Picture2()->LargeViewAction());
 
   AddEntry(menu_.help, QStringLiteral("О программе"), QKeySequence(Qt::Key_F1),

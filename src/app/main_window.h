@@ -73,6 +73,7 @@ class MainWindow {
   QPointer<Form2> about_;
   QPointer<JournalWindow> journal_;
   QList<bool> journalColumns_;  // the columns the journal window shows, while the program runs
+  QAction* openComparison_ = nullptr;
   QAction* openJournal_ = nullptr;
   QAction* saveLastRun_ = nullptr;
   TaskSession tasks_;

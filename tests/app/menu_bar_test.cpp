@@ -49,7 +49,8 @@ TEST_F(MenuBarTest, EveryEntryStandsInItsMenuWithItsShortcut) {
                                            "Выход\tCtrl+Q",
                                        }));
   EXPECT_EQ(Entries(menu("ViewMenu")),
-            QStringList({"Журнал расчетов…\tCtrl+J", "Рисунок крупно\tF11"}));
+            QStringList(
+                {"Журнал расчетов…\tCtrl+J", "Сравнение методов…\tCtrl+M", "Рисунок крупно\tF11"}));
   EXPECT_EQ(Entries(menu("HelpMenu")), QStringList({"О программе\tF1"}));
   // The picture's entry and the journal's are those of the canvas's menu: one action each.
   EXPECT_EQ(menu("FileMenu")->actions()[6], Window().Picture2()->SaveAction());

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/interface_language.h"
+
 // The program's name and version, as --version and the window system learn them.
 void DescribeProgram();
 
@@ -19,6 +21,8 @@ struct CommandLine {
   };
   std::optional<Answer> answer;  // set when the program ends with it
   QString taskFile;              // the task to open at start, if one is named
+  // The language --lang asks for; without it the environment chooses (InterfaceLanguageOf).
+  std::optional<InterfaceLanguage> language;
 };
 
 // arguments: the whole command line, the program's name first.

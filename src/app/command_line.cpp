@@ -99,3 +99,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   }
   return line;
 }
+
+InterfaceLanguage InterfaceLanguageFor(const CommandLine& line,
+                                       const QProcessEnvironment& environment) {
+  return line.language.value_or(InterfaceLanguageOf(environment));
+}

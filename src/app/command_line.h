@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcessEnvironment;
+
 #include "ui/interface_language.h"
 
 // The program's name and version, as --version and the window system learn them.
@@ -27,3 +29,7 @@ struct CommandLine {
 
 // arguments: the whole command line, the program's name first.
 CommandLine ReadCommandLine(const QStringList& arguments);
+
+// The language of the window: the one --lang names, or else the one the environment names.
+InterfaceLanguage InterfaceLanguageFor(const CommandLine& line,
+                                       const QProcessEnvironment& environment);

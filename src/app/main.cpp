@@ -40,9 +40,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ConfigureMemory();
     ConfigureApplicationLook(application);
-    LoadTranslations(
-        application,
-        line.language.value_or(InterfaceLanguageOf(QProcessEnvironment::systemEnvironment())));
+    LoadTranslations(application,
+                     InterfaceLanguageFor(line, QProcessEnvironment::systemEnvironment()));
     MainWindow main;
     main.Show();
     if (!line.taskFile.isEmpty()) main.Tasks().Open(line.taskFile);

@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Число шагов k:</source>
-        <translation>Number of steps k:</translation>
+        <translation>Number of step sizes k:</translation>
     </message>
     <message>
         <source>Рассчитать</source>

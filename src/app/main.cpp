@@ -2,6 +2,7 @@
 #include <new>
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 #include "command_line.h"
 #include "main_window.h"
@@ -39,7 +40,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ConfigureMemory();
     ConfigureApplicationLook(application);
-    LoadQtTranslations(application, InterfaceLanguage::Russian);
+    LoadTranslations(application,
+                     InterfaceLanguageFor(line, QProcessEnvironment::systemEnvironment()));
     MainWindow main;
     main.Show();
     if (!line.taskFile.isEmpty()) main.Tasks().Open(line.taskFile);

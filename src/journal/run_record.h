@@ -14,8 +14,12 @@
 #include "sample_store.h"
 #include "spring_energy.h"
 
-// The caption of the button.
+// The caption of the button, in the language of the interface.
 QString ButtonCaption(RunButton button);
+
+// The names of the samples' columns of a run over time, T, S, V and F with their units: a row
+// whose first column is TimeSampleColumns()[0] has its samples over time.
+QStringList TimeSampleColumns();
 
 // What a run's closed-form counterpart gave.
 enum class ReferenceState {

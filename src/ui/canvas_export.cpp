@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -16,7 +17,8 @@
 
 namespace picture_texts {
 QString TooLargeForVectors() {
-  return QStringLiteral("рисунок слишком велик для векторного файла, сохраните его как PNG");
+  return QCoreApplication::translate(
+      "Canvas", "рисунок слишком велик для векторного файла, сохраните его как PNG");
 }
 }  // namespace picture_texts
 
@@ -94,8 +96,9 @@ FileContent MakePictureFile(const CanvasImage& canvas, const PictureMaker& pictu
       break;
   }
   if (!made) {
-    return {QByteArray(), SaveFailedMessage(QStringLiteral("рисунок"), path,
-                                            QStringLiteral("рисунок не удалось записать"))};
+    return {QByteArray(), SaveFailedMessage(QCoreApplication::translate("Saving", "рисунок"), path,
+                                            QCoreApplication::translate(
+                                                "Canvas", "рисунок не удалось записать"))};
   }
   return {bytes, QString()};
 }

@@ -1,6 +1,7 @@
 #include "journal_print.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPrinter>
@@ -27,8 +28,8 @@ QList<int> ShownColumns(const QTableView& table) {
 }  // namespace
 
 QString JournalPrintHeader(const QDateTime& when) {
-  return QStringLiteral("Журнал расчетов Velmor1, ") +
-         QLocale().toString(when, QLocale::ShortFormat);
+  return QCoreApplication::translate("Journal", "Журнал расчетов Velmor1, %1")
+      .arg(QLocale().toString(when, QLocale::ShortFormat));
 }
 
 std::unique_ptr<QTextDocument> JournalDocument(const QTableView& table, const QDateTime& when) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -22,8 +23,8 @@ constexpr double kOpeningScale = 2.5;
 LargeView::LargeView(PictureBox& source, QWidget* parent)
     : QWidget(parent, Qt::Window), source_(source), frame_(source.Frame()) {
   setObjectName(QStringLiteral("LargeView"));
-  setWindowTitle(QStringLiteral("Рисунок крупно — Velmor1"));
-  setAccessibleName(QStringLiteral("Рисунок крупно"));
+  setWindowTitle(QCoreApplication::translate("Canvas", "Рисунок крупно — Velmor1"));
+  setAccessibleName(QCoreApplication::translate("Canvas", "Рисунок крупно"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   const QSizeF picture = FramedBounds(frame_).size();
   setMinimumSize((picture / 2).toSize());

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMenu>
@@ -23,12 +24,12 @@
 namespace {
 
 SaveKind PictureKind() {
-  return {QStringLiteral("Сохранить рисунок"), PictureFileKinds(), QStandardPaths::PicturesLocation,
-          QStringLiteral("рисунок")};
+  return {QCoreApplication::translate("Canvas", "Сохранить рисунок"), PictureFileKinds(),
+          QStandardPaths::PicturesLocation, QCoreApplication::translate("Saving", "рисунок")};
 }
 
 QString ProposedPictureName() {
-  return QStringLiteral("рисунок ") +
+  return QCoreApplication::translate("Canvas", "рисунок ") +
          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }
 
@@ -44,8 +45,9 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setGeometry(geometry);
-  setAccessibleName(QStringLiteral("Рисунок"));
-  setAccessibleDescription(QStringLiteral(
+  setAccessibleName(QCoreApplication::translate("Canvas", "Рисунок"));
+  setAccessibleDescription(QCoreApplication::translate(
+      "Canvas",
       "Поле графиков с сеткой: 25 клеток по горизонтали и 10,5 по вертикали, одна клетка — 1 см "
       "шкалы. При развертке по T и во второй части синим отмечается путь S, красным — скорость V, "
       "зеленым — сила F; при развертках по Vgo и Vsr синим — кпд, красным — продолжительность "
@@ -65,19 +67,21 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
     connect(action, &QAction::triggered, this, [this, chosen] { (this->*chosen)(); });
     return action;
   };
-  entries_.copyPicture = entry(QStringLiteral("Копировать рисунок"), QKeySequence::Copy,
-                               Qt::WidgetShortcut, &PictureBox::CopyPicture);
-  entries_.savePicture =
-      entry(QStringLiteral("Сохранить рисунок…"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
-            Qt::WindowShortcut, &PictureBox::SavePicture);
-  entries_.saveBarePicture = entry(QStringLiteral("Сохранить рисунок без шкалы…"), QKeySequence(),
-                                   Qt::WindowShortcut, &PictureBox::SaveBarePicture);
-  entries_.printPicture = entry(QStringLiteral("Печать рисунка…"), QKeySequence::Print,
-                                Qt::WindowShortcut, &PictureBox::PrintPicture);
-  entries_.largeView = entry(QStringLiteral("Рисунок крупно"), QKeySequence(Qt::Key_F11),
-                             Qt::WindowShortcut, &PictureBox::ShowLargeView);
-  entries_.saveBarePicture->setToolTip(
-      QStringLiteral("Только поле графика, без чисел шкалы и подписи оси, как на экране"));
+  entries_.copyPicture = entry(QCoreApplication::translate("Canvas", "Копировать рисунок"),
+                               QKeySequence::Copy, Qt::WidgetShortcut, &PictureBox::CopyPicture);
+  entries_.savePicture = entry(QCoreApplication::translate("Canvas", "Сохранить рисунок…"),
+                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), Qt::WindowShortcut,
+                               &PictureBox::SavePicture);
+  entries_.saveBarePicture =
+      entry(QCoreApplication::translate("Canvas", "Сохранить рисунок без шкалы…"), QKeySequence(),
+            Qt::WindowShortcut, &PictureBox::SaveBarePicture);
+  entries_.printPicture = entry(QCoreApplication::translate("Canvas", "Печать рисунка…"),
+                                QKeySequence::Print, Qt::WindowShortcut, &PictureBox::PrintPicture);
+  entries_.largeView =
+      entry(QCoreApplication::translate("Canvas", "Рисунок крупно"), QKeySequence(Qt::Key_F11),
+            Qt::WindowShortcut, &PictureBox::ShowLargeView);
+  entries_.saveBarePicture->setToolTip(QCoreApplication::translate(
+      "Canvas", "Только поле графика, без чисел шкалы и подписи оси, как на экране"));
   // The window's "Печать…" holds Ctrl+P; this entry, which is in no widget but the menu, shows it.
   addAction(entries_.copyPicture);
   addAction(entries_.savePicture);
@@ -128,9 +132,10 @@ void PictureBox::SavePicture() { Save(true); }
 void PictureBox::SaveBarePicture() { Save(false); }
 
 void PictureBox::PrintPicture() {
-  PrintLandscape(
-      window(), askToPrint, QStringLiteral("Velmor1 — рисунок"), QStringLiteral("рисунок"),
-      [this](QPrinter& printer) { return PrintFramedPicture(printer, Frame(), *canvas_); });
+  PrintLandscape(window(), askToPrint, QCoreApplication::translate("Canvas", "Velmor1 — рисунок"),
+                 QCoreApplication::translate("Saving", "рисунок"), [this](QPrinter& printer) {
+                   return PrintFramedPicture(printer, Frame(), *canvas_);
+                 });
 }
 
 bool PrintFramedPicture(QPrinter& printer, const CanvasFrame& frame, const CanvasImage& canvas) {

@@ -1,5 +1,6 @@
 #include "print_preview.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -8,7 +9,8 @@
 
 void ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintPages& pages) {
   QPrintPreviewDialog preview(&printer, parent);
-  preview.setWindowTitle(QStringLiteral("Предварительный просмотр — %1").arg(printer.docName()));
+  preview.setWindowTitle(QCoreApplication::translate("Saving", "Предварительный просмотр — %1")
+                             .arg(printer.docName()));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&](QPrinter* chosen) { pages(*chosen); });
   preview.exec();
@@ -26,8 +28,8 @@ void PrintLandscape(QWidget* parent, const AskToPrint& ask, const QString& docum
     return printed;
   });
   if (failed) {
-    ShowMessageBox(
-        parent,
-        QStringLiteral("Не удалось напечатать %1: принтер не принимает страницы").arg(what));
+    ShowMessageBox(parent, QCoreApplication::translate(
+                               "Saving", "Не удалось напечатать %1: принтер не принимает страницы")
+                               .arg(what));
   }
 }

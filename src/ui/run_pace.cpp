@@ -7,14 +7,15 @@
 
 namespace pace_texts {
 
-QString MenuTitle() { return QStringLiteral("Темп показа"); }
+QString MenuTitle() { return QCoreApplication::translate("Canvas", "Темп показа"); }
 
 QString Choice(Pace pace) {
   switch (pace) {
     case Pace::Instant:
-      return QStringLiteral("мгновенно");
+      return QCoreApplication::translate("Canvas", "мгновенно");
     case Pace::Lesson:
-      return QStringLiteral("для показа: расчет с начальными данными около 10 с");
+      return QCoreApplication::translate("Canvas",
+                                         "для показа: расчет с начальными данными около 10 с");
   }
   return QString();
 }
@@ -22,9 +23,10 @@ QString Choice(Pace pace) {
 QString ChoiceHint(Pace pace) {
   switch (pace) {
     case Pace::Instant:
-      return QStringLiteral("Каждый шаг показывается, как только он сделан");
+      return QCoreApplication::translate("Canvas", "Каждый шаг показывается, как только он сделан");
     case Pace::Lesson:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "Canvas",
           "Кривая растет на глазах, результаты те же, что мгновенно; «Остановить» прекращает "
           "расчет сразу. До выгорания ракеты (развертка по T, «аналитически», «в приращениях»): "
           "18 с модели за секунду; до Tk («численно методом», сила с cos): 200 с за секунду; "

@@ -14,7 +14,7 @@ int RunWindowTests(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ConfigureApplicationLook(application);
-  LoadQtTranslations(application, InterfaceLanguage::Russian);
+  LoadTranslations(application, InterfaceLanguage::Russian);
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   return RUN_ALL_TESTS();
 }

@@ -32,6 +32,13 @@ void AddWindowSystemOptions(QCommandLineParser& parser) {
   }
 }
 
+// The languages --lang takes: a language's two letters, nothing more.
+std::optional<InterfaceLanguage> LanguageOfOption(const QString& value) {
+  if (value == QLatin1String("en")) return InterfaceLanguage::English;
+  if (value == QLatin1String("ru")) return InterfaceLanguage::Russian;
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
@@ -45,6 +52,13 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   AddWindowSystemOptions(parser);
+  const QCommandLineOption lang(
+      QStringLiteral("lang"),
+      QStringLiteral("The language of the window: en (English) or ru (Russian). Without it the "
+                     "window is in English where LANGUAGE or the locale names English, and in "
+                     "Russian everywhere else."),
+      QStringLiteral("language"));
+  parser.addOption(lang);
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("A task file (.velmor1) to open at start."),
                                QStringLiteral("[FILE]"));
@@ -75,8 +89,18 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                             {}};
   } else if (parser.positionalArguments().size() > 1) {
     fail(QStringLiteral("Only one task file can be opened at a time."));
-  } else if (!parser.positionalArguments().isEmpty()) {
-    line.taskFile = parser.positionalArguments().constFirst();
+  } else if (parser.isSet(lang) && !LanguageOfOption(parser.value(lang))) {
+    fail(QStringLiteral("Unknown language '%1': --lang takes en or ru.").arg(parser.value(lang)));
+  } else {
+    if (parser.isSet(lang)) line.language = LanguageOfOption(parser.value(lang));
+    if (!parser.positionalArguments().isEmpty()) {
+      line.taskFile = parser.positionalArguments().constFirst();
+    }
   }
   return line;
+}
+
+InterfaceLanguage InterfaceLanguageFor(const CommandLine& line,
+                                       const QProcessEnvironment& environment) {
+  return line.language.value_or(InterfaceLanguageOf(environment));
 }

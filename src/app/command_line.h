@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+class QProcessEnvironment;
+
+#include "ui/interface_language.h"
+
 // The program's name and version, as --version and the window system learn them.
 void DescribeProgram();
 
@@ -19,7 +23,13 @@ struct CommandLine {
   };
   std::optional<Answer> answer;  // set when the program ends with it
   QString taskFile;              // the task to open at start, if one is named
+  // The language --lang asks for; without it the environment chooses (InterfaceLanguageOf).
+  std::optional<InterfaceLanguage> language;
 };
 
 // arguments: the whole command line, the program's name first.
 CommandLine ReadCommandLine(const QStringList& arguments);
+
+// The language of the window: the one --lang names, or else the one the environment names.
+InterfaceLanguage InterfaceLanguageFor(const CommandLine& line,
+                                       const QProcessEnvironment& environment);

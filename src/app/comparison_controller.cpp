@@ -1,5 +1,7 @@
 #include "comparison_controller.h"
 
+#include <QCoreApplication>
+
 #include "common/failures.h"
 #include "common/form.h"
 #include "common/messages.h"
@@ -50,15 +52,17 @@ void ComparisonController::Open() {
 void ComparisonController::ShowJournalRows(const QList<int>& rows) {
   Open();
   if (rows.isEmpty()) {
-    ShowMessageBox(window_, QStringLiteral("Выберите в журнале расчеты, которые показать."));
+    ShowMessageBox(window_, QCoreApplication::translate(
+                                "Comparison", "Выберите в журнале расчеты, которые показать."));
     return;
   }
   std::optional<CurveSource> curves = JournalCurves(journal_, rows);
   if (!curves) {
-    ShowMessageBox(window_,
-                   QStringLiteral("У выбранных расчетов нет шагов по времени T: выберите в журнале "
-                                  "расчеты кнопок «аналитически», «численно методом», «в "
-                                  "приращениях» или развертки по T."));
+    ShowMessageBox(window_, QCoreApplication::translate(
+                                "Comparison",
+                                "У выбранных расчетов нет шагов по времени T: выберите в журнале "
+                                "расчеты кнопок «аналитически», «численно методом», «в "
+                                "приращениях» или развертки по T."));
     return;
   }
   window_->ShowCurves(std::move(*curves));
@@ -68,7 +72,8 @@ void ComparisonController::Calculate(int halvings) {
   if (runner_.Running()) return;
   // A run of the main window changes its boxes as it goes (the sweep writes m1 at every step).
   if (form_.RunInProgress()) {
-    ShowMessageBox(window_, QStringLiteral("Дождитесь конца расчета в главном окне."));
+    ShowMessageBox(window_, QCoreApplication::translate("Comparison",
+                                                        "Дождитесь конца расчета в главном окне."));
     return;
   }
   StudyInputs in;
@@ -94,7 +99,8 @@ void ComparisonController::Finished(std::shared_ptr<const StudyResult> result) {
 
 void ComparisonController::SaveTable() {
   if (!last_) {
-    ShowMessageBox(window_, QStringLiteral("Таблицы еще нет: нажмите «Рассчитать»."));
+    ShowMessageBox(window_, QCoreApplication::translate("Comparison",
+                                                        "Таблицы еще нет: нажмите «Рассчитать»."));
     return;
   }
   saver_.Save(window_, ProposedStudyFileName(), StudyCsv(last_->runs));

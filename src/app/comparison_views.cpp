@@ -1,5 +1,7 @@
 #include "comparison_views.h"
 
+#include <QCoreApplication>
+
 #include "journal/divergence.h"
 #include "journal/journal_table_model.h"
 #include "journal/short_number.h"
@@ -13,7 +15,8 @@ TableCell Cell(const QString& text, const QString& tooltip = QString(), bool ale
 }
 
 QString DivergesTooltip() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Comparison",
       "Ошибка больше самого решения: при таком шаге на этом отрезке времени метод неустойчив.");
 }
 
@@ -23,7 +26,8 @@ TableCell ErrorCell(const StudyRun& run, ErrorOf quantity) {
   const double error = MaxError(run, quantity);
   const bool diverges = Diverges(error, MaxExact(run, quantity));
   const QString exact =
-      QStringLiteral("наибольшее |точное| за расчет: ") + ShortNumber(MaxExact(run, quantity));
+      QCoreApplication::translate("Comparison", "наибольшее |точное| за расчет: %1")
+          .arg(ShortNumber(MaxExact(run, quantity)));
   return Cell(ShortNumber(error), diverges ? DivergesTooltip() + QLatin1Char(' ') + exact : exact,
               diverges);
 }
@@ -35,49 +39,58 @@ TableCell OrderTableCell(const OrderCell& order) {
 TableCell EndingCell(const StudyRun& run) {
   if (run.ending != StudyEnding::Completed) return Cell(run.note, run.note, true);
   if (run.HasErrors() && Diverges(run.errors)) {
-    return Cell(QStringLiteral("расходится"), DivergesTooltip(), true);
+    return Cell(QCoreApplication::translate("Comparison", "расходится"), DivergesTooltip(), true);
   }
-  return Cell(QStringLiteral("выполнен"));
+  return Cell(QCoreApplication::translate("Comparison", "выполнен"));
 }
 
 QStringList Header() {
-  return {QStringLiteral("метод"),
-          QStringLiteral("шаг h, с"),
-          QStringLiteral("шагов"),
-          QStringLiteral("max |S − S точн|, м"),
-          QStringLiteral("max |V − V точн|, м/с"),
-          QStringLiteral("p по S"),
-          QStringLiteral("p по V"),
-          QStringLiteral("итог")};
+  return {QCoreApplication::translate("Comparison", "метод"),
+          QCoreApplication::translate("Comparison", "шаг h, с"),
+          QCoreApplication::translate("Comparison", "шагов"),
+          QCoreApplication::translate("Comparison", "max |S − S точн|, м"),
+          QCoreApplication::translate("Comparison", "max |V − V точн|, м/с"),
+          QCoreApplication::translate("Comparison", "p по S"),
+          QCoreApplication::translate("Comparison", "p по V"),
+          QCoreApplication::translate("Comparison", "итог")};
 }
 
 QStringList HeaderTooltips() {
-  const QString order = QStringLiteral(
+  const QString order = QCoreApplication::translate(
+      "Comparison",
       "Наблюдаемый порядок метода: p = log2(e(2h) / e(h)), где e — наибольшая ошибка за расчет "
       "с шагом h и с шагом вдвое больше (строкой выше). Эйлер дает около 1, Рунге-Кутта около "
       "4.");
-  return {QStringLiteral("Каким методом решено уравнение."),
-          QStringLiteral("Шаг по времени. В приращениях шаг берется из сетки: 1 / (целое число "
-                         "шагов в секунду)."),
-          QStringLiteral("Сколько шагов сделал расчет."),
-          QStringLiteral("Наибольшее за расчет отличие пути S от точного решения."),
-          QStringLiteral("Наибольшее за расчет отличие скорости V от точного решения."),
-          order + QStringLiteral(" По ошибке пути S."),
-          order + QStringLiteral(" По ошибке скорости V."),
-          QStringLiteral("Чем закончился расчет.")};
+  return {QCoreApplication::translate("Comparison", "Каким методом решено уравнение."),
+          QCoreApplication::translate(
+              "Comparison",
+              "Шаг по времени. В приращениях шаг берется из сетки: 1 / (целое число "
+              "шагов в секунду)."),
+          QCoreApplication::translate("Comparison", "Сколько шагов сделал расчет."),
+          QCoreApplication::translate("Comparison",
+                                      "Наибольшее за расчет отличие пути S от точного решения."),
+          QCoreApplication::translate(
+              "Comparison", "Наибольшее за расчет отличие скорости V от точного решения."),
+          order + QCoreApplication::translate("Comparison", " По ошибке пути S."),
+          order + QCoreApplication::translate("Comparison", " По ошибке скорости V."),
+          QCoreApplication::translate("Comparison", "Чем закончился расчет.")};
 }
 
 QString NoteOf(const StudyResult& result) {
   const StudyInputs& in = result.inputs;
-  QString note = QStringLiteral("Каждый шаг сравнен с точным решением на отрезке от 0 до T = ") +
-                 ShortNumber(in.EndTime()) + QStringLiteral(" с");
+  QString note =
+      QCoreApplication::translate(
+          "Comparison", "Каждый шаг сравнен с точным решением на отрезке от 0 до T = %1 с")
+          .arg(ShortNumber(in.EndTime()));
   if (in.burnOut) {
-    note += QStringLiteral(" (ракета: до выгорания топлива, когда израсходовано 0,9·m1; Tk = ") +
-            ShortNumber(in.numerical.Tk.Value()) + QStringLiteral(" с)");
+    note +=
+        QCoreApplication::translate(
+            "Comparison", " (ракета: до выгорания топлива, когда израсходовано 0,9·m1; Tk = %1 с)")
+            .arg(ShortNumber(in.numerical.Tk.Value()));
   }
-  note +=
-      QStringLiteral(". Расчет занял ") + ShortNumber(result.wallSeconds) + QStringLiteral(" с.");
-  if (result.cancelled) note = QStringLiteral("Расчет отменен. ") + note;
+  note += QCoreApplication::translate("Comparison", ". Расчет занял %1 с.")
+              .arg(ShortNumber(result.wallSeconds));
+  if (result.cancelled) note = QCoreApplication::translate("Comparison", "Расчет отменен. ") + note;
   return note;
 }
 
@@ -107,7 +120,8 @@ CurveSource Curves(QString title, std::vector<CurveRun> runs, bool oneProblem) {
       for (const CurveRun& run : *shared) {
         std::vector<QPointF> exact = ExactEnergyPoints(run);
         if (exact.empty()) continue;
-        plot.exact.push_back({QStringLiteral("E точн"), std::move(exact)});
+        plot.exact.push_back(
+            {QCoreApplication::translate("Comparison", "E точн"), std::move(exact)});
         break;
       }
     }
@@ -150,7 +164,8 @@ CurveSource StudyCurves(const StudyResult& result) {
   for (const StudyRun& run : result.runs) {
     if (!run.samples.Samples().empty()) runs.push_back(CurveRunOf(run, energy));
   }
-  return Curves(QStringLiteral("Все расчеты исследования сходимости"), std::move(runs), true);
+  return Curves(QCoreApplication::translate("Comparison", "Все расчеты исследования сходимости"),
+                std::move(runs), true);
 }
 
 std::optional<CurveSource> JournalCurves(const JournalTableModel& journal, const QList<int>& rows) {
@@ -166,6 +181,7 @@ std::optional<CurveSource> JournalCurves(const JournalTableModel& journal, const
     }
   }
   if (runs.empty()) return std::nullopt;
-  return Curves(QStringLiteral("Расчеты журнала № ") + numbers.join(QStringLiteral(", ")),
+  return Curves(QCoreApplication::translate("Comparison", "Расчеты журнала № %1")
+                    .arg(numbers.join(QStringLiteral(", "))),
                 std::move(runs), false);
 }

@@ -2,11 +2,13 @@
 #include <new>
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 #include "command_line.h"
 #include "main_window.h"
 #include "memory_settings.h"
 #include "ui/application_look.h"
+#include "ui/qt_translations.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ConfigureMemory();
     ConfigureApplicationLook(application);
+    LoadTranslations(application,
+                     InterfaceLanguageFor(line, QProcessEnvironment::systemEnvironment()));
     MainWindow main;
     main.Show();
     if (!line.taskFile.isEmpty()) main.Tasks().Open(line.taskFile);

@@ -1,6 +1,7 @@
 #include "main_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,17 +15,17 @@ constexpr int kCommentWidth = 480;
 
 MainMenu::MainMenu(QWidget* window)
     : bar(new QMenuBar(window)),
-      file(bar->addMenu(QStringLiteral("&Файл"))),
-      view(bar->addMenu(QStringLiteral("&Вид"))),
-      help(bar->addMenu(QStringLiteral("&Справка"))),
+      file(bar->addMenu(QCoreApplication::translate("MainWindow", "&Файл"))),
+      view(bar->addMenu(QCoreApplication::translate("MainWindow", "&Вид"))),
+      help(bar->addMenu(QCoreApplication::translate("MainWindow", "&Справка"))),
       comment(new QLabel(bar)),
-      recentTasks(new QMenu(QStringLiteral("Недавние задания"), file)),
+      recentTasks(new QMenu(QCoreApplication::translate("MainWindow", "Недавние задания"), file)),
       beforeExit(nullptr) {
   file->setObjectName(QStringLiteral("FileMenu"));
   view->setObjectName(QStringLiteral("ViewMenu"));
   help->setObjectName(QStringLiteral("HelpMenu"));
   comment->setObjectName(QStringLiteral("TaskComment"));
-  comment->setAccessibleName(QStringLiteral("Комментарий к заданию"));
+  comment->setAccessibleName(QCoreApplication::translate("MainWindow", "Комментарий к заданию"));
   comment->setTextFormat(Qt::PlainText);
   comment->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   comment->setFixedWidth(kCommentWidth);

@@ -1,9 +1,12 @@
 #include "main_window.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -20,7 +23,22 @@
 #include "sweep/run_sweep.h"
 #include "task/task_controls.h"
 #include "ui/message_box.h"
+#include "ui/pace_menu.h"
 #include "ui/picture_box.h"
+
+PacedRun MainWindow::PacedRunOf(Control button) const {
+  const bool rocket = window_.Option(Control::Option21)->isChecked();
+  switch (button) {
+    case Control::Command9:
+      if (window_.Option(Control::Option19)->isChecked()) return PacedRun::ToBurnOut;
+      return PacedRun::SpeedSweep;
+    case Control::Command10:
+    case Control::Command18:
+      return rocket ? PacedRun::ToBurnOut : PacedRun::ToEndTime;
+    default:
+      return PacedRun::ToEndTime;
+  }
+}
 
 MainWindow::MainWindow()
     : form_(window_),
@@ -31,7 +49,13 @@ MainWindow::MainWindow()
   form_.SetJournal(&recorder_);
   const auto onClick = [this](Control button, void (*handler)(Form&)) {
     QObject::connect(window_.Button(button), &QPushButton::clicked, &window_,
-                     [this, handler] { RunClick(form_, handler); });
+                     [this, button, handler] {
+                       if (std::find(std::begin(kRunButtons), std::end(kRunButtons), button) !=
+                           std::end(kRunButtons)) {
+                         form_.Pacing().NextRunIs(PacedRunOf(button));
+                       }
+                       RunClick(form_, handler);
+                     });
   };
   onClick(Control::Command1, RunIncrementCalculation);
   onClick(Control::Command9, RunSweep);
@@ -60,22 +84,28 @@ MainWindow::MainWindow()
            (comparison && comparison->isVisible() ? 1 : 0);
   };
 
-  openJournal_ = new QAction(QStringLiteral("Журнал расчетов…"), &window_);
+  openJournal_ =
+      new QAction(QCoreApplication::translate("MainWindow", "Журнал расчетов…"), &window_);
   openJournal_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
   openJournal_->setShortcutContext(Qt::WindowShortcut);
   QObject::connect(openJournal_, &QAction::triggered, &window_, [this] { OpenJournal(); });
   window_.addAction(openJournal_);
-  saveLastRun_ = new QAction(QStringLiteral("Сохранить данные…"), &window_);
+  saveLastRun_ =
+      new QAction(QCoreApplication::translate("MainWindow", "Сохранить данные…"), &window_);
   QObject::connect(saveLastRun_, &QAction::triggered, &window_,
                    [this] { SaveRunData(LastRunWithSamples()); });
   window_.Picture2()->SetJournalEntries(openJournal_, saveLastRun_);
   // Ctrl+M: no text box of the window takes it (Ctrl+K deletes to the end of a line there).
-  auto* openComparison = new QAction(QStringLiteral("Сравнение методов…"), &window_);
-  openComparison->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  openComparison->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(openComparison, &QAction::triggered, &window_, [this] { comparison_.Open(); });
-  window_.addAction(openComparison);
-  window_.Picture2()->addAction(openComparison);
+  openComparison_ =
+      new QAction(QCoreApplication::translate("MainWindow", "Сравнение методов…"), &window_);
+  openComparison_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  openComparison_->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(openComparison_, &QAction::triggered, &window_, [this] { comparison_.Open(); });
+  window_.addAction(openComparison_);
+  window_.Picture2()->addAction(openComparison_);
+  window_.Picture2()->SetPaceMenu(MakePaceMenu(form_.Pacing(), &window_));
+  QObject::connect(&window_, &Form1::Closed, &window_,
+                   [this] { window_.Picture2()->CloseLargeView(); });
 
   BuildMenuBar();
   WatchTasks();
@@ -86,26 +116,33 @@ void MainWindow::BuildMenuBar() {
   QMenu* file = menu_.file;
   QAction* end = menu_.beforeExit;
   AddEntry(
-      file, QStringLiteral("Открыть задание…"), QKeySequence(Qt::CTRL | Qt::Key_O),
-      [this] { tasks_.OpenChosen(); }, end);
+      file, QCoreApplication::translate("MainWindow", "Открыть задание…"),
+      QKeySequence(Qt::CTRL | Qt::Key_O), [this] { tasks_.OpenChosen(); }, end);
   file->insertMenu(end, menu_.recentTasks);
   AddEntry(
-      file, QStringLiteral("Сохранить задание"), QKeySequence(Qt::CTRL | Qt::Key_S),
-      [this] { tasks_.Save(); }, end);
+      file, QCoreApplication::translate("MainWindow", "Сохранить задание"),
+      QKeySequence(Qt::CTRL | Qt::Key_S), [this] { tasks_.Save(); }, end);
   AddEntry(
-      file, QStringLiteral("Сохранить задание как…"),
+      file, QCoreApplication::translate("MainWindow", "Сохранить задание как…"),
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { tasks_.SaveAs(); }, end);
   AddEntry(
-      file, QStringLiteral("Сбросить к начальным значениям"), QKeySequence(Qt::CTRL | Qt::Key_N),
-      [this] { tasks_.Reset(); }, end);
+      file, QCoreApplication::translate("MainWindow", "Сбросить к начальным значениям"),
+      QKeySequence(Qt::CTRL | Qt::Key_N), [this] { tasks_.Reset(); }, end);
   file->insertSeparator(end);
   file->insertAction(end, window_.Picture2()->SaveAction());
-  AddEntry(file, QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Exit(); });
+  // The picture's print; the canvas's menu shows the same shortcut beside "Печать рисунка…".
+  AddEntry(
+      file, QCoreApplication::translate("MainWindow", "Печать…"), QKeySequence::Print,
+      [this] { window_.Picture2()->PrintPicture(); }, end);
+  AddEntry(file, QCoreApplication::translate("MainWindow", "Выход"),
+           QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Exit(); });
 
   menu_.view->addAction(openJournal_);
+  menu_.view->addAction(openComparison_);
+  menu_.view->addAction(window_.Picture2()->LargeViewAction());
 
-  AddEntry(menu_.help, QStringLiteral("О программе"), QKeySequence(Qt::Key_F1),
-           [this] { OpenAbout(); });
+  AddEntry(menu_.help, QCoreApplication::translate("MainWindow", "О программе"),
+           QKeySequence(Qt::Key_F1), [this] { OpenAbout(); });
 
   window_.SetMenuBar(menu_.bar);
   ShowTaskState();
@@ -182,8 +219,9 @@ void MainWindow::SaveRunData(int row) {
   QWidget* parent = journal_ && journal_->isActiveWindow() ? static_cast<QWidget*>(journal_)
                                                            : static_cast<QWidget*>(&window_);
   if (run.sampleColumns.isEmpty() || run.samples.Samples().empty()) {
-    ShowMessageBox(parent, QStringLiteral("У расчета № ") + QString::number(run.number) +
-                               QStringLiteral(" нет сохраненных данных шагов"));
+    ShowMessageBox(parent, QCoreApplication::translate(
+                               "MainWindow", "У расчета № %1 нет сохраненных данных шагов")
+                               .arg(QString::number(run.number)));
     return;
   }
   saver_.Save(parent, ProposedFileName(run), SamplesCsv(run));

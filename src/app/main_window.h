@@ -54,6 +54,8 @@ class MainWindow {
   void Show() { window_.show(); }
 
  private:
+  // What kind of run the button starts with the selections as they are, for its pace.
+  PacedRun PacedRunOf(Control button) const;
   void OpenAbout();
   // "Выход": closes the main window and then the others, unless the user keeps it open.
   void Exit();
@@ -71,6 +73,7 @@ class MainWindow {
   QPointer<Form2> about_;
   QPointer<JournalWindow> journal_;
   QList<bool> journalColumns_;  // the columns the journal window shows, while the program runs
+  QAction* openComparison_ = nullptr;
   QAction* openJournal_ = nullptr;
   QAction* saveLastRun_ = nullptr;
   TaskSession tasks_;

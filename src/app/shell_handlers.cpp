@@ -1,5 +1,7 @@
 #include "shell_handlers.h"
 
+#include <QCoreApplication>
+
 #include "common/form.h"
 
 void Load(Form& form) {
@@ -28,10 +30,11 @@ void ShowFormulaLabels(Form& form) {
                     QString::fromUtf8(fuel ? formula.fuelRocket : formula.fuelLessRocket));
   }
   if (form.IsSelected(Control::Option11)) {
+    // A formula, the same in every language.
     form.SetCaption(Control::Label25, QStringLiteral("кпд%=dEr/(P*t+Eg1)"));
   } else {
-    form.SetCaption(Control::Label25,
-                    fuel ? QStringLiteral("по Циолковскому") : QStringLiteral("нет формулы"));
+    form.SetCaption(Control::Label25, fuel ? QCoreApplication::translate("Form1", "по Циолковскому")
+                                           : QCoreApplication::translate("Form1", "нет формулы"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "task_session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,18 +23,18 @@ namespace {
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString FileFilter() {
-  return QStringLiteral("Задания Velmor1 (*.%1);;Все файлы (*)")
+  return QCoreApplication::translate("Task", "Задания Velmor1 (*.%1);;Все файлы (*)")
       .arg(QLatin1String(kTaskFileSuffix));
 }
 
 QString AskFileToOpen(QWidget* parent, const QString& folder) {
-  return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть задание"), folder,
-                                      FileFilter());
+  return QFileDialog::getOpenFileName(
+      parent, QCoreApplication::translate("Task", "Открыть задание"), folder, FileFilter());
 }
 
 QString AskFileToSave(QWidget* parent, const QString& proposedPath) {
   const QStringList filters = FileFilter().split(QStringLiteral(";;"));
-  return AskSavePath(parent, QStringLiteral("Сохранить задание"),
+  return AskSavePath(parent, QCoreApplication::translate("Task", "Сохранить задание"),
                      {{filters[0], QLatin1String(kTaskFileSuffix)}, {filters[1], QString()}},
                      proposedPath);
 }
@@ -41,8 +42,9 @@ QString AskFileToSave(QWidget* parent, const QString& proposedPath) {
 std::optional<QString> AskComment(QWidget* parent, const QString& comment) {
   bool ok = false;
   const QString text = QInputDialog::getText(
-      parent, QStringLiteral("Сохранить задание"),
-      QStringLiteral("Комментарий к заданию (его видно, когда задание открыто):"),
+      parent, QCoreApplication::translate("Task", "Сохранить задание"),
+      QCoreApplication::translate("Task",
+                                  "Комментарий к заданию (его видно, когда задание открыто):"),
       QLineEdit::Normal, comment, &ok);
   if (!ok) return std::nullopt;
   return text;
@@ -50,23 +52,25 @@ std::optional<QString> AskComment(QWidget* parent, const QString& comment) {
 
 QMessageBox::StandardButton AskToSaveChanges(QWidget* parent) {
   QMessageBox box(QMessageBox::Question, messages::Title(),
-                  QStringLiteral("Сохранить изменения в задании?"),
+                  QCoreApplication::translate("Task", "Сохранить изменения в задании?"),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-  box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.button(QMessageBox::Save)->setText(QCoreApplication::translate("Task", "Сохранить"));
+  box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("Task", "Не сохранять"));
+  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Task", "Отмена"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 bool ConfirmReset(QWidget* parent) {
-  QMessageBox box(QMessageBox::Question, messages::Title(),
-                  QStringLiteral("Вернуть все поля и переключатели к начальным значениям? "
-                                 "Введенные данные и рисунок пропадут."),
-                  QMessageBox::Reset | QMessageBox::Cancel, parent);
-  box.button(QMessageBox::Reset)->setText(QStringLiteral("Сбросить"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  QMessageBox box(
+      QMessageBox::Question, messages::Title(),
+      QCoreApplication::translate("Task",
+                                  "Вернуть все поля и переключатели к начальным значениям? "
+                                  "Введенные данные и рисунок пропадут."),
+      QMessageBox::Reset | QMessageBox::Cancel, parent);
+  box.button(QMessageBox::Reset)->setText(QCoreApplication::translate("Task", "Сбросить"));
+  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Task", "Отмена"));
   box.setDefaultButton(QMessageBox::Cancel);
   box.setEscapeButton(QMessageBox::Cancel);
   return box.exec() == QMessageBox::Reset;
@@ -85,12 +89,14 @@ TaskSession::TaskSession(QWidget& window, Form& form)
       folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {}
 
 bool TaskSession::Open(const QString& path) {
-  if (RefusedDuringRun(QStringLiteral("открыть задание")) || !MayLeaveTask()) return false;
+  if (RefusedDuringRun(QCoreApplication::translate("Task", "открыть задание")) || !MayLeaveTask())
+    return false;
   return Load(path);
 }
 
 void TaskSession::OpenChosen() {
-  if (RefusedDuringRun(QStringLiteral("открыть задание")) || !MayLeaveTask()) return;
+  if (RefusedDuringRun(QCoreApplication::translate("Task", "открыть задание")) || !MayLeaveTask())
+    return;
   const QString path = chooseFileToOpen(&window_, folder_);
   if (!path.isEmpty()) Load(path);
 }
@@ -99,21 +105,22 @@ bool TaskSession::Load(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
   const TaskReading reading = ReadTaskFile(absolute, QLocale());
   if (!reading.Read()) {
-    ShowMessageBox(
-        &window_,
-        QStringLiteral("Не удалось открыть задание %1: %2").arg(Shown(absolute), reading.failure));
+    ShowMessageBox(&window_,
+                   QCoreApplication::translate("Task", "Не удалось открыть задание %1: %2")
+                       .arg(Shown(absolute), reading.failure));
     return false;
   }
   StartAfresh(form_);
   ApplyTask(form_, reading.task);
   Attach(absolute, reading.task.comment);
   if (!reading.unknownNames.isEmpty()) {
-    ShowMessageBox(&window_,
-                   QStringLiteral("Задание %1 открыто, но в окне нет полей, групп и флажков "
-                                  "с такими именами, и они пропущены (%2): %3")
-                       .arg(Shown(absolute))
-                       .arg(reading.unknownNames.size())
-                       .arg(reading.unknownNames.join(QStringLiteral(", "))));
+    ShowMessageBox(&window_, QCoreApplication::translate(
+                                 "Task",
+                                 "Задание %1 открыто, но в окне нет полей, групп и флажков "
+                                 "с такими именами, и они пропущены (%2): %3")
+                                 .arg(Shown(absolute))
+                                 .arg(reading.unknownNames.size())
+                                 .arg(reading.unknownNames.join(QStringLiteral(", "))));
   }
   return true;
 }
@@ -124,11 +131,11 @@ bool TaskSession::Save() {
 }
 
 bool TaskSession::SaveAs() {
-  if (RefusedDuringRun(QStringLiteral("сохранить задание"))) return false;
+  if (RefusedDuringRun(QCoreApplication::translate("Task", "сохранить задание"))) return false;
   const QString proposed =
-      path_.isEmpty()
-          ? QDir(folder_).filePath(QStringLiteral("задание.%1").arg(QLatin1String(kTaskFileSuffix)))
-          : path_;
+      path_.isEmpty() ? QDir(folder_).filePath(QCoreApplication::translate("Task", "задание.%1")
+                                                   .arg(QLatin1String(kTaskFileSuffix)))
+                      : path_;
   const QString path = chooseFileToSave(&window_, proposed);
   if (path.isEmpty()) return false;
   const std::optional<QString> comment = askComment(&window_, comment_);
@@ -137,10 +144,11 @@ bool TaskSession::SaveAs() {
 }
 
 bool TaskSession::Write(const QString& path, const QString& comment) {
-  if (RefusedDuringRun(QStringLiteral("сохранить задание"))) return false;
+  if (RefusedDuringRun(QCoreApplication::translate("Task", "сохранить задание"))) return false;
   const QByteArray bytes = TaskToJson(TaskFromForm(form_, comment), QLocale());
   if (const std::optional<QString> reason = WriteWholeFile(path, bytes)) {
-    ShowMessageBox(&window_, SaveFailedMessage(QStringLiteral("задание"), path, *reason));
+    ShowMessageBox(&window_, SaveFailedMessage(QCoreApplication::translate("Saving", "задание"),
+                                               path, *reason));
     return false;
   }
   Attach(path, comment);
@@ -148,7 +156,7 @@ bool TaskSession::Write(const QString& path, const QString& comment) {
 }
 
 void TaskSession::Reset() {
-  if (RefusedDuringRun(QStringLiteral("сбросить значения"))) return;
+  if (RefusedDuringRun(QCoreApplication::translate("Task", "сбросить значения"))) return;
   if (modified_) {
     if (!MayLeaveTask()) return;
   } else if (TaskFromForm(form_) != StartUpTask() && !confirmReset(&window_)) {
@@ -177,9 +185,11 @@ bool TaskSession::MayLeaveTask() {
 
 bool TaskSession::RefusedDuringRun(const QString& action) {
   if (!form_.RunInProgress()) return false;
-  ShowMessageBox(&window_, QStringLiteral("Пока идет расчет, %1 нельзя: дождитесь его конца "
-                                          "или нажмите «Остановить».")
-                               .arg(action));
+  ShowMessageBox(&window_,
+                 QCoreApplication::translate("Task",
+                                             "Пока идет расчет, %1 нельзя: дождитесь его конца "
+                                             "или нажмите «Остановить».")
+                     .arg(action));
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QLocale>
+#include <QCoreApplication>
 
 #include "control_hints.h"
 #include "numbers.h"
@@ -82,17 +83,21 @@ void PhysicalInputs(Table& t) {
     const char* unit;
   };
   const Line lines[] = {
-      {"m1", Control::Text1, "кг"},    {"P", Control::Text11, "кВт"},
-      {"Vgo", Control::Text2, "м/с"},  {"V1", Control::Text3, "м/с"},
-      {"V2", Control::Text4, "м/с"},   {"t", Control::Text7, "с"},
-      {"mg1", Control::Text5, "кг/с"}, {"mg", Control::Text8, "кг"},
-      {"w", Control::Text6, "рад/с"},
+      {"m1", Control::Text1, QT_TRANSLATE_NOOP("Form1", "кг")},
+      {"P", Control::Text11, QT_TRANSLATE_NOOP("Form1", "кВт")},
+      {"Vgo", Control::Text2, QT_TRANSLATE_NOOP("Form1", "м/с")},
+      {"V1", Control::Text3, QT_TRANSLATE_NOOP("Form1", "м/с")},
+      {"V2", Control::Text4, QT_TRANSLATE_NOOP("Form1", "м/с")},
+      {"t", Control::Text7, QT_TRANSLATE_NOOP("Form1", "с")},
+      {"mg1", Control::Text5, QT_TRANSLATE_NOOP("Form1", "кг/с")},
+      {"mg", Control::Text8, QT_TRANSLATE_NOOP("Form1", "кг")},
+      {"w", Control::Text6, QT_TRANSLATE_NOOP("Form1", "рад/с")},
   };
   const double defaults[] = {1000, 100, 200, 310, 320, 1, 0, 0, 0.5};
   for (int n = 0; n < 9; ++n) {
     const Line& line = lines[n];
     const QString symbol = QString::fromUtf8(line.symbol);
-    const QString unit = QString::fromUtf8(line.unit);
+    const QString unit = QCoreApplication::translate("Form1", line.unit);
     const QString symbolLabel = t.FixedLabel({20, Row(n), 350, kBoxHeight}, symbol);
     const QRect place{375, Row(n), 840, kBoxHeight};
     const bool output = line.box == Control::Text5 || line.box == Control::Text8;
@@ -112,25 +117,30 @@ void ScaleInputs(Table& t) {
     double value;
   };
   const Line lines[] = {
-      {"MT, с/см", Control::Text51, 10},   {"MV, (м/с)/см", Control::Text30, 100},
-      {"Mкпд, %/см", Control::Text29, 10}, {"MF, Н/см", Control::Text26, 100},
-      {"MS, м/см", Control::Text9, 1000},  {"T(min)=", Control::Text20, 0},
-      {"кпд(min)=", Control::Text21, 0},   {"F(min)=", Control::Text43, 0},
+      {QT_TRANSLATE_NOOP("Form1", "MT, с/см"), Control::Text51, 10},
+      {QT_TRANSLATE_NOOP("Form1", "MV, (м/с)/см"), Control::Text30, 100},
+      {QT_TRANSLATE_NOOP("Form1", "Mкпд, %/см"), Control::Text29, 10},
+      {QT_TRANSLATE_NOOP("Form1", "MF, Н/см"), Control::Text26, 100},
+      {QT_TRANSLATE_NOOP("Form1", "MS, м/см"), Control::Text9, 1000},
+      // The minima are symbols, the same in every language.
+      {"T(min)=", Control::Text20, 0},
+      {"кпд(min)=", Control::Text21, 0},
+      {"F(min)=", Control::Text43, 0},
   };
   int n = 0;
   for (const Line& line : lines) {
-    const QString label =
-        t.FixedLabel({1830, Row(n), 1140, kBoxHeight}, QString::fromUtf8(line.caption));
+    const QString label = t.FixedLabel({1830, Row(n), 1140, kBoxHeight},
+                                       QCoreApplication::translate("Form1", line.caption));
     t.NumberBox(line.box, {2985, Row(n), 735, kBoxHeight}, line.value).label = label;
     ++n;
   }
   t.Check(Control::Check2, std::nullopt, {1830, Row(8), 1140, kBoxHeight},
           QStringLiteral("+k=Fs/Vsr"));
   t.NumberBox(Control::Text31, {2985, Row(8), 735, kBoxHeight}, 0.2).accessibleName =
-      QStringLiteral("k, Н·с/м");
+      QCoreApplication::translate("Form1", "k, Н·с/м");
 }
 
-// A column of formula labels, each beside its output box.
+// A column of formula labels, each beside its output box. Formulas are the same in every language.
 struct FormulaLine {
   Control label;
   const char* caption;
@@ -185,43 +195,47 @@ void ForceColumn(Table& t) {
 void OptionRows(Table& t) {
   constexpr int top = 2820;
   constexpr int options = top + 210;
-  t.Frame(Control::Frame1, {90, top, 2730, 480}, QStringLiteral("разгон ракеты"));
+  t.Frame(Control::Frame1, {90, top, 2730, 480},
+          QCoreApplication::translate("Form1", "разгон ракеты"));
   t.Option(Control::Option1, Control::Frame1, {150, options, 1155, kOptionHeight},
-           QStringLiteral("топливной"), true);
+           QCoreApplication::translate("Form1", "топливной"), true);
   t.Option(Control::Option2, Control::Frame1, {1365, options, 1410, kOptionHeight},
-           QStringLiteral("безтопливной"));
+           QCoreApplication::translate("Form1", "безтопливной"));
 
-  t.Frame(Control::Frame6, {2850, top, 2805, 480}, QStringLiteral("решение"));
+  t.Frame(Control::Frame6, {2850, top, 2805, 480}, QCoreApplication::translate("Form1", "решение"));
   t.Option(Control::Option11, Control::Frame6, {2910, options, 1140, kOptionHeight},
-           QStringLiteral("численное"), true);
+           QCoreApplication::translate("Form1", "численное"), true);
   t.Option(Control::Option12, Control::Frame6, {4110, options, 1500, kOptionHeight},
-           QStringLiteral("аналитическое"));
+           QCoreApplication::translate("Form1", "аналитическое"));
 
-  t.Frame(Control::Frame2, {5685, top, 1500, 480}, QStringLiteral("задать "));
+  t.Frame(Control::Frame2, {5685, top, 1500, 480}, QCoreApplication::translate("Form1", "задать "));
   t.Option(Control::Option16, Control::Frame2, {5745, options, 900, kOptionHeight},
-           QStringLiteral("V1 и V2"), true);
+           QCoreApplication::translate("Form1", "V1 и V2"), true);
   t.Option(Control::Option17, Control::Frame2, {6705, options, 420, kOptionHeight},
            QStringLiteral("t"));
 
   constexpr int approachTop = 3300;
   constexpr int approaches = approachTop + 210;
   t.Frame(Control::Frame4, {120, approachTop, 5655, 480},
-          QStringLiteral("численное решение в прпращениях с использованием подхода"));
+          QCoreApplication::translate("Form1",
+                                      "численное решение в прпращениях с использованием подхода"));
   t.Option(Control::Option3, Control::Frame4, {180, approaches, 1320, kOptionHeight},
-           QStringLiteral("импульсного"), true);
+           QCoreApplication::translate("Form1", "импульсного"), true);
   t.Option(Control::Option4, Control::Frame4, {1560, approaches, 1005, kOptionHeight},
-           QStringLiteral("силового"));
+           QCoreApplication::translate("Form1", "силового"));
   t.Option(Control::Option8, Control::Frame4, {2625, approaches, 1350, kOptionHeight},
-           QStringLiteral("мощностного"));
+           QCoreApplication::translate("Form1", "мощностного"));
   t.Option(Control::Option9, Control::Frame4, {4035, approaches, 1620, kOptionHeight},
-           QStringLiteral("энергетического"));
-  t.Button(Control::Command1, {5880, 3420, 1650, 330}, QStringLiteral("Выполнить расчет"));
+           QCoreApplication::translate("Form1", "энергетического"));
+  t.Button(Control::Command1, {5880, 3420, 1650, 330},
+           QCoreApplication::translate("Form1", "Выполнить расчет"));
 }
 
 void SweepRow(Table& t) {
   constexpr int top = 3800;
   constexpr int options = top + 210;
-  t.Frame(Control::Frame5, {120, top, 3600, 480}, QStringLiteral("График развернуть по"));
+  t.Frame(Control::Frame5, {120, top, 3600, 480},
+          QCoreApplication::translate("Form1", "График развернуть по"));
   t.Option(Control::Option7, Control::Frame5, {200, options, 600, kOptionHeight},
            QStringLiteral("Vgo"));
   t.Option(Control::Option13, Control::Frame5, {840, options, 600, kOptionHeight},
@@ -229,19 +243,24 @@ void SweepRow(Table& t) {
   t.Option(Control::Option19, Control::Frame5, {1480, options, 450, kOptionHeight},
            QStringLiteral("T"), true);
   t.Check(Control::Check1, Control::Frame5, {1970, options, 1650, kOptionHeight},
-          QStringLiteral("+F(s) и V(s)"));
-  t.Button(Control::Command9, {3780, 3880, 1900, 330}, QStringLiteral("Построить график от"));
+          QCoreApplication::translate("Form1", "+F(s) и V(s)"));
+  t.Button(Control::Command9, {3780, 3880, 1900, 330},
+           QCoreApplication::translate("Form1", "Построить график от"));
 
   t.Label(Control::Label28, {7600, 3420, 2975, 420},
-          QStringLiteral("если развертка по T и задаем приращения t, то Tn=0, а V1=Vn"), true);
+          QCoreApplication::translate(
+              "Form1", "если развертка по T и задаем приращения t, то Tn=0, а V1=Vn"),
+          true);
 
   constexpr int row = 3900;
   const QString start =
       t.FixedLabel({5740, row, 1380, kBoxHeight}, QStringLiteral(" Vn ( Vgo, V1, V1)"));
   t.NumberBox(Control::Text41, {7120, row, 600, kBoxHeight}, 0).label = start;
-  const QString end = t.FixedLabel({7760, row, 780, kBoxHeight}, QStringLiteral("до Vk, Tk"));
+  const QString end =
+      t.FixedLabel({7760, row, 780, kBoxHeight}, QCoreApplication::translate("Form1", "до Vk, Tk"));
   t.NumberBox(Control::Text42, {8540, row, 700, kBoxHeight}, 2000).label = end;
-  const QString step = t.FixedLabel({9280, row, 640, kBoxHeight}, QStringLiteral("с шагом"));
+  const QString step =
+      t.FixedLabel({9280, row, 640, kBoxHeight}, QCoreApplication::translate("Form1", "с шагом"));
   t.NumberBox(Control::Text35, {9920, row, 655, kBoxHeight}, 0.1).label = step;
 }
 
@@ -266,7 +285,8 @@ void Canvas(Table& t) {
     t.FixedLabel({lineX - tickWidth / 2, bottom, tickWidth, tickHeight}, QString::number(i),
                  Qt::AlignHCenter | Qt::AlignTop);
   }
-  t.Label(Control::Label71, {7500, bottom, 1455, tickHeight}, QStringLiteral("(V-Vn)/MV, см"));
+  t.Label(Control::Label71, {7500, bottom, 1455, tickHeight},
+          QCoreApplication::translate("Form1", "(V-Vn)/MV, см"));
   t.rows.back().alignment = Qt::AlignLeft | Qt::AlignTop;
 }
 
@@ -275,7 +295,8 @@ void PartTwoColumn(Table& t) {
   constexpr int width = 1605;
   constexpr int inner = left + 60;
   constexpr int innerWidth = width - 120;
-  t.Frame(Control::Frame8, {left, 4260, width, 1110}, QStringLiteral("решить уравнение"));
+  t.Frame(Control::Frame8, {left, 4260, width, 1110},
+          QCoreApplication::translate("Form1", "решить уравнение"));
   t.Option(Control::Option21, Control::Frame8, {inner, 4470, innerWidth, 420},
            QStringLiteral("a=mg1*Vgo/ (m1-mg1*T)"), true, true);
   t.Option(Control::Option22, Control::Frame8, {inner, 4890, innerWidth, 420},
@@ -284,23 +305,30 @@ void PartTwoColumn(Table& t) {
   t.Check(Control::Check3, std::nullopt, {left, 5400, 660, kBoxHeight}, QStringLiteral("+C="));
   // The check box stands left of the stiffness box and its unit right of it.
   t.NumberBox(Control::Text36, {left + 675, 5400, 480, kBoxHeight}, 1000).accessibleName =
-      QStringLiteral("C, Н/м");
-  t.FixedLabel({left + 1170, 5400, width - 1170, kBoxHeight}, QStringLiteral(" Н/м"));
+      QCoreApplication::translate("Form1", "C, Н/м");
+  t.FixedLabel({left + 1170, 5400, width - 1170, kBoxHeight},
+               QCoreApplication::translate("Form1", " Н/м"));
 
-  t.Button(Control::Command10, {left, 5715, width, 300}, QStringLiteral("аналитически"));
-  t.Button(Control::Command18, {left, 6030, width, 300}, QStringLiteral("в приращениях"));
-  t.Button(Control::Command3, {left, 6345, width, 300}, QStringLiteral("численно методом"));
+  t.Button(Control::Command10, {left, 5715, width, 300},
+           QCoreApplication::translate("Form1", "аналитически"));
+  t.Button(Control::Command18, {left, 6030, width, 300},
+           QCoreApplication::translate("Form1", "в приращениях"));
+  t.Button(Control::Command3, {left, 6345, width, 300},
+           QCoreApplication::translate("Form1", "численно методом"));
 
   t.Frame(Control::Frame9, {left, 6660, width, 600}, QString());
   t.Option(Control::Option23, Control::Frame9, {inner, 6705, innerWidth, 240},
-           QStringLiteral("Эйлера"));
+           QCoreApplication::translate("Form1", "Эйлера"));
   t.Option(Control::Option24, Control::Frame9, {inner, 6975, innerWidth, 240},
-           QStringLiteral("Рунге-Кутта"), true);
+           QCoreApplication::translate("Form1", "Рунге-Кутта"), true);
 
-  t.Button(Control::Command2, {left, 7290, width, 300}, QStringLiteral("Остановить"));
-  t.Button(Control::Command5, {left, 7605, width, 300}, QStringLiteral("Очистить  рисунок"));
+  t.Button(Control::Command2, {left, 7290, width, 300},
+           QCoreApplication::translate("Form1", "Остановить"));
+  t.Button(Control::Command5, {left, 7605, width, 300},
+           QCoreApplication::translate("Form1", "Очистить  рисунок"));
   t.Button(Control::Command6, {left, 7920, 780, 300}, QStringLiteral("About"));
-  t.Button(Control::Command4, {left + width - 780, 7920, 780, 300}, QStringLiteral("Выход"));
+  t.Button(Control::Command4, {left + width - 780, 7920, 780, 300},
+           QCoreApplication::translate("Form1", "Выход"));
 }
 
 std::vector<ControlDefinition> MakeForm1Controls() {
@@ -321,15 +349,20 @@ std::vector<ControlDefinition> MakeForm1Controls() {
 
 std::vector<ControlDefinition> Form1Controls() {
   // The window, its Form and the task files all walk the table as the window starts: it is made
-  // once for each locale its numbers are written in.
+  // once for each locale its numbers are written in and each language its captions are in (one
+  // caption, translated, tells the catalogue installed).
+  struct Made {
+    QLocale locale;
+    QString exitCaption;
+  };
   static std::mutex mutex;
-  static std::optional<QLocale> madeFor;
+  static std::optional<Made> madeFor;
   static std::vector<ControlDefinition> made;
-  const QLocale locale;
+  Made now{QLocale(), QCoreApplication::translate("Form1", "Выход")};
   const std::lock_guard lock(mutex);
-  if (!madeFor || *madeFor != locale) {
+  if (!madeFor || madeFor->locale != now.locale || madeFor->exitCaption != now.exitCaption) {
     made = MakeForm1Controls();
-    madeFor = locale;
+    madeFor = std::move(now);
   }
   return made;
 }

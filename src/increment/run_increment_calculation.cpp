@@ -115,7 +115,7 @@ void ShowBalance(Form& form, const BalanceResults& b) {
 void RunIncrementCalculation(Form& form) {
   const JournalRun journal(form, RunButton::Calculate);
   IncrementInputs inputs;
-  if (!RunTrapped(form, messages::InputError(), [&] { inputs = ReadInputs(form); })) return;
+  if (!RunTrapped(form, messages::InputError, [&] { inputs = ReadInputs(form); })) return;
 
   const IncrementResults increment = SolveIncrement(inputs);
   ShowIncrement(form, inputs, increment);

@@ -1,5 +1,7 @@
 #include "journal_csv.h"
 
+#include <QCoreApplication>
+
 #include "csv_rules.h"
 #include "journal_table_model.h"
 
@@ -43,6 +45,6 @@ QByteArray JournalCsv(const JournalTableModel& journal, const QLocale& locale) {
 }
 
 QString ProposedJournalFileName(const QDateTime& when) {
-  return QStringLiteral("журнал_расчетов_") + when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) +
-         QStringLiteral(".csv");
+  return QCoreApplication::translate("Journal", "журнал_расчетов_") +
+         when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".csv");
 }

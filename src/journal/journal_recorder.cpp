@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <QCoreApplication>
+
 #include "common/failures.h"
 #include "common/messages.h"
 #include "divergence.h"
@@ -71,14 +73,11 @@ std::size_t ExpectedSteps(double Tk, double step) {
   return static_cast<std::size_t>(steps) + 1;
 }
 
-QStringList TimeColumns() {
-  return {QStringLiteral("T (с)"), QStringLiteral("S (м)"), QStringLiteral("V (м/с)"),
-          QStringLiteral("F (Н)")};
-}
-
 QStringList SpeedColumns(const QString& speed) {
-  return {speed + QStringLiteral(" (м/с)"), QStringLiteral("кпд (доля)"), QStringLiteral("t (с)"),
-          QStringLiteral("F (Н)")};
+  return {QCoreApplication::translate("Journal", "%1 (м/с)").arg(speed),
+          QCoreApplication::translate("Journal", "кпд (доля)"),
+          QCoreApplication::translate("Journal", "t (с)"),
+          QCoreApplication::translate("Journal", "F (Н)")};
 }
 
 }  // namespace
@@ -114,7 +113,10 @@ void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double ste
   const bool comparable = ProblemRead(*run);
   r.step = step;
   r.problemKey = MotionKey(r.selections, problem);
-  r.sampleColumns = TimeColumns();
+  r.sampleColumns = TimeSampleColumns();
+  if (problem.equation == EquationKind::ForcedMass && problem.spring) {
+    r.spring = SpringEnergy{problem.m1.Value(), problem.C.Value()};
+  }
   run->timeRun = true;
   // Euler and Runge-Kutta add the typed step to T until it reaches Tk; the other runs count the
   // steps of a grid.
@@ -149,7 +151,7 @@ void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
   } else if (form_.IsSelected(Control::Option13)) {
     r.sampleColumns = SpeedColumns(QStringLiteral("Vsr"));
   } else {
-    r.sampleColumns = TimeColumns();
+    r.sampleColumns = TimeSampleColumns();
     run->timeRun = true;
   }
   const bool fuelRocketInIncrements =
@@ -162,7 +164,8 @@ void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
     r.reference = ReferenceState::Compared;
   } catch (const ArithmeticFailure&) {
     r.reference = ReferenceState::Unavailable;
-    r.referenceNote = QStringLiteral("нет точного решения: mg1 = 2·P / Vgo² не вычисляется");
+    r.referenceNote = QCoreApplication::translate(
+        "Journal", "нет точного решения: mg1 = 2·P / Vgo² не вычисляется");
   }
 }
 
@@ -182,8 +185,8 @@ void JournalRecorder::SettleSide(OpenRun& run) {
   run.side.failedAt.reset();
   RunRecord& r = run.record;
   r.reference = ReferenceState::Unavailable;
-  r.referenceNote = QStringLiteral("нет точного решения при T = ") + ShortNumber(T) +
-                    QStringLiteral(": ") + run.side.reference.WhyNot(T);
+  r.referenceNote = QCoreApplication::translate("Journal", "нет точного решения при T = %1: %2")
+                        .arg(ShortNumber(T), run.side.reference.WhyNot(T));
 }
 
 bool JournalRecorder::ProblemRead(OpenRun& run) {
@@ -195,7 +198,8 @@ bool JournalRecorder::ProblemRead(OpenRun& run) {
   // set against another's: errors of two problems are no error of either.
   SettleSide(run);
   run.record.reference = ReferenceState::Unavailable;
-  run.record.referenceNote = QStringLiteral("не сравнено: задача сменилась во время расчета");
+  run.record.referenceNote =
+      QCoreApplication::translate("Journal", "не сравнено: задача сменилась во время расчета");
   return false;
 }
 
@@ -249,6 +253,7 @@ RunRecord JournalRecorder::Close(OpenRun& run, bool windowClosed) {
   RunRecord r = std::move(run.record);
   r.samples = std::move(run.side.samples);
   r.errors = run.side.errors;
+  if (r.HasErrors()) r.closedForm = run.side.reference;
   r.wallSeconds = run.timer.nsecsElapsed() / 1e9;
 
   const RunEnding ending = Ending(run, r, windowClosed);
@@ -262,21 +267,20 @@ RunRecord JournalRecorder::Close(OpenRun& run, bool windowClosed) {
 
   if (r.button == RunButton::Calculate) {
     if (r.completed) {
-      r.finalValues = {{QStringLiteral("t, с"), values.t},
-                       {QStringLiteral("mg, кг"), values.mg},
+      r.finalValues = {{QCoreApplication::translate("Journal", "t, с"), values.t},
+                       {QCoreApplication::translate("Journal", "mg, кг"), values.mg},
                        {QStringLiteral("кпд, %"), 100 * values.kpd}};
     }
   } else if (r.steps > 0) {
-    const bool bySpeed =
-        !r.sampleColumns.isEmpty() && r.sampleColumns[0] != QStringLiteral("T (с)");
+    const bool bySpeed = !r.sampleColumns.isEmpty() && !run.timeRun;
     if (bySpeed) {
       r.finalValues = {{QStringLiteral("КПДmax, %"), 100 * values.kpdMax},
-                       {QStringLiteral("V при КПДmax, м/с"), values.Vmax}};
+                       {QCoreApplication::translate("Journal", "V при КПДmax, м/с"), values.Vmax}};
     } else {
-      r.finalValues = {{QStringLiteral("T, с"), run.last[0]},
-                       {QStringLiteral("S, м"), run.last[1]},
-                       {QStringLiteral("V, м/с"), run.last[2]},
-                       {QStringLiteral("F, Н"), run.last[3]}};
+      r.finalValues = {{QCoreApplication::translate("Journal", "T, с"), run.last[0]},
+                       {QCoreApplication::translate("Journal", "S, м"), run.last[1]},
+                       {QCoreApplication::translate("Journal", "V, м/с"), run.last[2]},
+                       {QCoreApplication::translate("Journal", "F, Н"), run.last[3]}};
     }
   }
   return r;

@@ -1,5 +1,6 @@
 #include "journal_table_model.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "short_number.h"
@@ -21,7 +22,7 @@ QString ExactSolutionText(const RunRecord& r) {
     case ReferenceState::None:
       return QString();
     case ReferenceState::Compared:
-      return r.steps > 0 ? QStringLiteral("сравнено") : QString();
+      return r.steps > 0 ? QCoreApplication::translate("Journal", "сравнено") : QString();
     case ReferenceState::Unavailable:
       return r.referenceNote;
   }
@@ -33,39 +34,44 @@ QString OrderText(const RunRecord& r) {
     case OrderState::Computed:
       return Number(r.order);
     case OrderState::RoundingLevel:
-      return QStringLiteral("≈ округление");
+      return QCoreApplication::translate("Journal", "≈ округление");
     default:
       return QString();
   }
 }
 
 QString OrderTip(const RunRecord& r) {
-  const auto run = [](int number) { return QStringLiteral("№ ") + QString::number(number); };
+  const auto number = [](int n) { return QString::number(n); };
   switch (r.orderState) {
     case OrderState::NotCompared:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "Journal",
           "Порядок есть только у расчета,\nкоторый дошел до конца и сравнен с точным решением");
     case OrderState::Diverges:
-      return QStringLiteral("Расчет расходится: его ошибка ничего не говорит о порядке метода");
+      return QCoreApplication::translate(
+          "Journal", "Расчет расходится: его ошибка ничего не говорит о порядке метода");
     case OrderState::NoPartner:
-      return QStringLiteral(
-                 "Нет более раннего расчета тем же методом той же задачи\nс вдвое "
-                 "большим шагом (") +
-             Number(2 * *r.step) + QStringLiteral("), дошедшего до конца");
+      return QCoreApplication::translate("Journal",
+                                         "Нет более раннего расчета тем же методом той же "
+                                         "задачи\nс вдвое большим шагом (%1), дошедшего до конца")
+          .arg(Number(2 * *r.step));
     case OrderState::RoundingLevel:
-      return QStringLiteral("Ошибка S расчета ") + run(r.orderPartner->number) +
-             QStringLiteral(
-                 " или этого не больше того,\nчто оставляет округление чисел за шаги "
-                 "расчета:\nих отношение ничего не говорит о методе");
+      return QCoreApplication::translate("Journal",
+                                         "Ошибка S расчета № %1 или этого не больше того,\nчто "
+                                         "оставляет округление чисел за шаги расчета:\nих "
+                                         "отношение ничего не говорит о методе")
+          .arg(number(r.orderPartner->number));
     case OrderState::Computed:
-      return QStringLiteral("p = log2(e₁ / e₂),\ne₁ — ошибка S расчета ") +
-             run(r.orderPartner->number) + QStringLiteral(" с шагом ") +
-             Number(r.orderPartner->step) + QStringLiteral(" (") + Number(r.orderPartner->errorS) +
-             QStringLiteral(" м),\ne₂ — этого, с шагом ") + Number(r.step) + QStringLiteral(" (") +
-             Number(r.errors.maxErrorS) + QStringLiteral(" м)");
+      return QCoreApplication::translate("Journal",
+                                         "p = log2(e₁ / e₂),\ne₁ — ошибка S расчета № %1 с шагом "
+                                         "%2 (%3 м),\ne₂ — этого, с шагом %4 (%5 м)")
+          .arg(number(r.orderPartner->number), Number(r.orderPartner->step),
+               Number(r.orderPartner->errorS), Number(r.step), Number(r.errors.maxErrorS));
     case OrderState::Undefined:
-      return QStringLiteral("Порядок не определен: ошибки расчетов ") +
-             run(r.orderPartner->number) + QStringLiteral(" и этого не дают конечного p");
+      return QCoreApplication::translate(
+                 "Journal",
+                 "Порядок не определен: ошибки расчетов № %1 и этого не дают конечного p")
+          .arg(number(r.orderPartner->number));
   }
   return QString();
 }
@@ -75,13 +81,16 @@ QString EndingText(const RunRecord& r) {
 }
 
 QString EndingTip(const RunRecord& r) {
-  QString tip = r.diverges ? QStringLiteral(
-                                 "Ошибка S выросла больше самого решения\n"
-                                 "(max |S − S точн| > max |S точн|):\n"
-                                 "метод неустойчив при этом шаге.\n"
-                                 "Уменьшите шаг или выберите другой метод.")
+  QString tip = r.diverges ? QCoreApplication::translate("Journal",
+                                                         "Ошибка S выросла больше самого решения\n"
+                                                         "(max |S − S точн| > max |S точн|):\n"
+                                                         "метод неустойчив при этом шаге.\n"
+                                                         "Уменьшите шаг или выберите другой метод.")
                            : EndingText(r);
-  if (!r.messages.empty()) tip += QStringLiteral("\nСообщения: ") + MessagesText(r);
+  if (!r.messages.empty()) {
+    tip += QStringLiteral("\n") +
+           QCoreApplication::translate("Journal", "Сообщения: %1").arg(MessagesText(r));
+  }
   return tip;
 }
 
@@ -181,46 +190,77 @@ struct ColumnHeader {
 };
 
 const ColumnHeader kHeaders[JournalTableModel::ColumnCount] = {
-    {"№", "Номер расчета по порядку с начала работы программы", true},
-    {"время", "Когда расчет начат: часы, минуты, секунды", false},
-    {"расчет", "Какой кнопкой запущен расчет", true},
-    {"метод",
-     "Как решена задача: аналитически (по точной формуле), методом Эйлера или "
-     "Рунге-Кутта, в приращениях (для ракеты — каким подходом)",
+    {QT_TRANSLATE_NOOP("Journal", "№"),
+     QT_TRANSLATE_NOOP("Journal", "Номер расчета по порядку с начала работы программы"), true},
+    {QT_TRANSLATE_NOOP("Journal", "время"),
+     QT_TRANSLATE_NOOP("Journal", "Когда расчет начат: часы, минуты, секунды"), false},
+    {QT_TRANSLATE_NOOP("Journal", "расчет"),
+     QT_TRANSLATE_NOOP("Journal", "Какой кнопкой запущен расчет"), true},
+    {QT_TRANSLATE_NOOP("Journal", "метод"),
+     QT_TRANSLATE_NOOP("Journal",
+                       "Как решена задача: аналитически (по точной формуле), методом Эйлера или "
+                       "Рунге-Кутта, в приращениях (для ракеты — каким подходом)"),
      true},
-    {"выбор",
-     "Все варианты, выбранные в окне для этого расчета: уравнение, метод, пружина, "
-     "подход, сопротивление…",
+    {QT_TRANSLATE_NOOP("Journal", "выбор"),
+     QT_TRANSLATE_NOOP(
+         "Journal",
+         "Все варианты, выбранные в окне для этого расчета: уравнение, метод, пружина, "
+         "подход, сопротивление…"),
      false},
-    {"шаг", "Шаг расчета: на сколько секунд (или м/с) продвигается каждый шаг", true},
-    {"шагов", "Сколько шагов сделал расчет", false},
-    {"окончание",
-     "Чем закончился расчет: выполнен до конца, остановлен, топливо выгорело, "
-     "ошибка решения или расходится",
+    {QT_TRANSLATE_NOOP("Journal", "шаг"),
+     QT_TRANSLATE_NOOP("Journal",
+                       "Шаг расчета: на сколько секунд (или м/с) продвигается каждый шаг"),
      true},
-    {"итог", "Значения в конце расчета, как в окошках программы", false},
-    {"время счета, с", "Сколько секунд длился расчет", false},
-    {"max |S − S точн|, м",
-     "Самое большое за весь расчет расхождение пути S с точным решением той же задачи, в метрах",
+    {QT_TRANSLATE_NOOP("Journal", "шагов"),
+     QT_TRANSLATE_NOOP("Journal", "Сколько шагов сделал расчет"), false},
+    {QT_TRANSLATE_NOOP("Journal", "окончание"),
+     QT_TRANSLATE_NOOP("Journal",
+                       "Чем закончился расчет: выполнен до конца, остановлен, топливо выгорело, "
+                       "ошибка решения или расходится"),
      true},
-    {"max |V − V точн|, м/с",
-     "Самое большое за весь расчет расхождение скорости V с точным решением той же задачи, в м/с",
+    {QT_TRANSLATE_NOOP("Journal", "итог"),
+     QT_TRANSLATE_NOOP("Journal", "Значения в конце расчета, как в окошках программы"), false},
+    {QT_TRANSLATE_NOOP("Journal", "время счета, с"),
+     QT_TRANSLATE_NOOP("Journal", "Сколько секунд длился расчет"), false},
+    {QT_TRANSLATE_NOOP("Journal", "max |S − S точн|, м"),
+     QT_TRANSLATE_NOOP("Journal",
+                       "Самое большое за весь расчет расхождение пути S с точным решением той же "
+                       "задачи, в метрах"),
      true},
-    {"отн. ошибка S", "Расхождение пути S, деленное на самое большое |S| точного решения", false},
-    {"отн. ошибка V", "Расхождение скорости V, деленное на самую большую |V| точного решения",
+    {QT_TRANSLATE_NOOP("Journal", "max |V − V точн|, м/с"),
+     QT_TRANSLATE_NOOP("Journal",
+                       "Самое большое за весь расчет расхождение скорости V с точным решением той "
+                       "же задачи, в м/с"),
+     true},
+    {QT_TRANSLATE_NOOP("Journal", "отн. ошибка S"),
+     QT_TRANSLATE_NOOP("Journal",
+                       "Расхождение пути S, деленное на самое большое |S| точного решения"),
      false},
-    {"точное решение", "С точным решением сравнен расчет или нет, и почему нет", false},
-    {"порядок p",
-     "Наблюдаемый порядок метода.\n"
-     "Берутся два расчета тем же методом одной задачи: более ранний с шагом 2h и этот с шагом h;\n"
-     "p = log2(e₁ / e₂) — логарифм по основанию 2 отношения их ошибок S.\n"
-     "Ошибка метода порядка p при вдвое меньшем шаге уменьшается в 2^p раз:\n"
-     "ждите p ≈ 1 у Эйлера и p ≈ 4 у Рунге-Кутта.\n"
-     "«≈ округление»: ошибки так малы, что это уже округление чисел, а не метод.",
-     true},
-    {"шаг выборки", "Какие шаги сохранены в данных расчета: 1 — каждый, 2 — каждый второй, …",
+    {QT_TRANSLATE_NOOP("Journal", "отн. ошибка V"),
+     QT_TRANSLATE_NOOP("Journal",
+                       "Расхождение скорости V, деленное на самую большую |V| точного решения"),
      false},
-    {"сообщения", "Сообщения, показанные во время расчета, и сколько раз они повторились", false},
+    {QT_TRANSLATE_NOOP("Journal", "точное решение"),
+     QT_TRANSLATE_NOOP("Journal", "С точным решением сравнен расчет или нет, и почему нет"), false},
+    {QT_TRANSLATE_NOOP("Journal", "порядок p"),
+     QT_TRANSLATE_NOOP(
+         "Journal",
+         "Наблюдаемый порядок метода.\n"
+         "Берутся два расчета тем же методом одной задачи: более ранний с шагом 2h и этот с шагом "
+         "h;\n"
+         "p = log2(e₁ / e₂) — логарифм по основанию 2 отношения их ошибок S.\n"
+         "Ошибка метода порядка p при вдвое меньшем шаге уменьшается в 2^p раз:\n"
+         "ждите p ≈ 1 у Эйлера и p ≈ 4 у Рунге-Кутта.\n"
+         "«≈ округление»: ошибки так малы, что это уже округление чисел, а не метод."),
+     true},
+    {QT_TRANSLATE_NOOP("Journal", "шаг выборки"),
+     QT_TRANSLATE_NOOP("Journal",
+                       "Какие шаги сохранены в данных расчета: 1 — каждый, 2 — каждый второй, …"),
+     false},
+    {QT_TRANSLATE_NOOP("Journal", "сообщения"),
+     QT_TRANSLATE_NOOP("Journal",
+                       "Сообщения, показанные во время расчета, и сколько раз они повторились"),
+     false},
 };
 
 }  // namespace
@@ -283,9 +323,9 @@ QVariant JournalTableModel::headerData(int section, Qt::Orientation orientation,
   const ColumnHeader& header = kHeaders[section];
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromUtf8(header.title);
+      return QCoreApplication::translate("Journal", header.title);
     case Qt::ToolTipRole:
-      return QString::fromUtf8(header.tip);
+      return QCoreApplication::translate("Journal", header.tip);
     case journal_roles::kShownByDefault:
       return header.shownByDefault;
     default:

@@ -2,14 +2,17 @@
 
 #include <optional>
 
+#include <QCoreApplication>
 #include <QString>
 
-// The words of the journal for how a run ended.
+// The words of the journal for how a run ended, in the language of the interface.
 
-inline QString CompletedEnding() { return QStringLiteral("выполнен"); }
-inline QString StoppedEnding() { return QStringLiteral("остановлен"); }
-inline QString WindowClosedEnding() { return QStringLiteral("остановлен: окно закрыто"); }
-inline QString DivergesEnding() { return QStringLiteral("расходится"); }
+inline QString CompletedEnding() { return QCoreApplication::translate("Journal", "выполнен"); }
+inline QString StoppedEnding() { return QCoreApplication::translate("Journal", "остановлен"); }
+inline QString WindowClosedEnding() {
+  return QCoreApplication::translate("Journal", "остановлен: окно закрыто");
+}
+inline QString DivergesEnding() { return QCoreApplication::translate("Journal", "расходится"); }
 // "топливо выгорело при T = 180 с": the burn-out test ended the run at T.
 QString BurnOutEnding(double T);
 // "ошибка решения при T = 12,5 с": the solution failed once the run had reached T.

@@ -1,19 +1,28 @@
 #include "run_record.h"
 
+#include <QCoreApplication>
+
 QString ButtonCaption(RunButton button) {
   switch (button) {
     case RunButton::Calculate:
-      return QStringLiteral("Выполнить расчет");
+      return QCoreApplication::translate("Journal", "Выполнить расчет");
     case RunButton::Sweep:
-      return QStringLiteral("Построить график от");
+      return QCoreApplication::translate("Journal", "Построить график от");
     case RunButton::Analytic:
-      return QStringLiteral("аналитически");
+      return QCoreApplication::translate("Journal", "аналитически");
     case RunButton::Numerical:
-      return QStringLiteral("численно методом");
+      return QCoreApplication::translate("Journal", "численно методом");
     case RunButton::Increments:
-      return QStringLiteral("в приращениях");
+      return QCoreApplication::translate("Journal", "в приращениях");
   }
   return {};
+}
+
+QStringList TimeSampleColumns() {
+  return {QCoreApplication::translate("Journal", "T (с)"),
+          QCoreApplication::translate("Journal", "S (м)"),
+          QCoreApplication::translate("Journal", "V (м/с)"),
+          QCoreApplication::translate("Journal", "F (Н)")};
 }
 
 QString MessagesText(const RunRecord& record) {

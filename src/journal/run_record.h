@@ -10,10 +10,16 @@
 
 #include "common/run_recorder.h"
 #include "error_summary.h"
+#include "motion/closed_form_reference.h"
 #include "sample_store.h"
+#include "spring_energy.h"
 
-// The caption of the button.
+// The caption of the button, in the language of the interface.
 QString ButtonCaption(RunButton button);
+
+// The names of the samples' columns of a run over time, T, S, V and F with their units: a row
+// whose first column is TimeSampleColumns()[0] has its samples over time.
+QStringList TimeSampleColumns();
 
 // What a run's closed-form counterpart gave.
 enum class ReferenceState {
@@ -72,6 +78,11 @@ struct RunRecord {
 
   QStringList sampleColumns;  // names with units, after the step number; empty: no samples
   SampleStore samples;
+  // The closed form every step was set against (where the errors are those of a complete
+  // comparison), and for the mass on the spring the terms of its energy: the curves of the row
+  // show its error and its energy from them.
+  ClosedFormReference closedForm;
+  std::optional<SpringEnergy> spring;
 
   // The errors are those of a complete comparison.
   bool HasErrors() const { return reference == ReferenceState::Compared && steps > 0; }

@@ -1,59 +1,77 @@
 #include "run_selections.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
+// The journal's words for the choices of the window, in the language of the interface.
+QString Tr(const char* text) { return QCoreApplication::translate("Journal", text); }
+
+// name: marked for translation where it is written.
 QString Choice(const char* name, const QString& choice) {
-  return QString::fromUtf8(name) + QStringLiteral(": ") + choice;
+  return Tr(name) + QStringLiteral(": ") + choice;
 }
 
 QString RocketKind(const Form& f) {
-  return Choice("ракета", f.IsSelected(Control::Option1) ? QStringLiteral("топливная")
-                                                         : QStringLiteral("безтопливная"));
+  return Choice(QT_TRANSLATE_NOOP("Journal", "ракета"),
+                f.IsSelected(Control::Option1)
+                    ? QCoreApplication::translate("Journal", "топливная")
+                    : QCoreApplication::translate("Journal", "безтопливная"));
 }
 QString Solution(const Form& f) {
-  return Choice("решение", f.IsSelected(Control::Option11) ? QStringLiteral("численное")
-                                                           : QStringLiteral("аналитическое"));
+  return Choice(QT_TRANSLATE_NOOP("Journal", "решение"),
+                f.IsSelected(Control::Option11)
+                    ? QCoreApplication::translate("Journal", "численное")
+                    : QCoreApplication::translate("Journal", "аналитическое"));
 }
 QString Given(const Form& f) {
-  return Choice("задано",
-                f.IsSelected(Control::Option16) ? QStringLiteral("V1 и V2") : QStringLiteral("t"));
+  return Choice(QT_TRANSLATE_NOOP("Journal", "задано"),
+                f.IsSelected(Control::Option16) ? QCoreApplication::translate("Journal", "V1 и V2")
+                                                : QStringLiteral("t"));
 }
 QString ApproachName(const Form& f) {
-  return f.IsSelected(Control::Option3)   ? QStringLiteral("импульсный")
-         : f.IsSelected(Control::Option4) ? QStringLiteral("силовой")
-         : f.IsSelected(Control::Option8) ? QStringLiteral("мощностной")
-                                          : QStringLiteral("энергетический");
+  return f.IsSelected(Control::Option3) ? QCoreApplication::translate("Journal", "импульсный")
+         : f.IsSelected(Control::Option4) ? QCoreApplication::translate("Journal", "силовой")
+         : f.IsSelected(Control::Option8)
+             ? QCoreApplication::translate("Journal", "мощностной")
+             : QCoreApplication::translate("Journal", "энергетический");
 }
-QString Approach(const Form& f) { return Choice("подход", ApproachName(f)); }
+QString Approach(const Form& f) {
+  return Choice(QT_TRANSLATE_NOOP("Journal", "подход"), ApproachName(f));
+}
 QString Drag(const Form& f) {
-  return Choice("сопротивление",
-                f.IsChecked(Control::Check2) ? QStringLiteral("да") : QStringLiteral("нет"));
+  return Choice(QT_TRANSLATE_NOOP("Journal", "сопротивление"),
+                f.IsChecked(Control::Check2) ? QCoreApplication::translate("Journal", "да")
+                                             : QCoreApplication::translate("Journal", "нет"));
 }
 QString SweepKind(const Form& f) {
   const QString kind = f.IsSelected(Control::Option7)    ? QStringLiteral("Vgo")
                        : f.IsSelected(Control::Option13) ? QStringLiteral("Vsr")
                                                          : QStringLiteral("T");
-  return Choice("развертка по", kind);
+  return Choice(QT_TRANSLATE_NOOP("Journal", "развертка по"), kind);
 }
 bool ForcedMass(const Form& f) { return f.IsSelected(Control::Option22); }
 QString Equation(const Form& f) {
-  return Choice("уравнение", ForcedMass(f) ? QStringLiteral("масса под силой cos(w·T)")
-                                           : QStringLiteral("ракета"));
+  return Choice(QT_TRANSLATE_NOOP("Journal", "уравнение"),
+                ForcedMass(f) ? QCoreApplication::translate("Journal", "масса под силой cos(w·T)")
+                              : QCoreApplication::translate("Journal", "ракета"));
 }
 bool Euler(const Form& f) { return f.IsSelected(Control::Option23); }
 QString Method(const Form& f) {
-  return Choice("метод", Euler(f) ? QStringLiteral("Эйлера") : QStringLiteral("Рунге-Кутта"));
+  return Choice(QT_TRANSLATE_NOOP("Journal", "метод"),
+                Euler(f) ? QCoreApplication::translate("Journal", "Эйлера")
+                         : QCoreApplication::translate("Journal", "Рунге-Кутта"));
 }
-QString InIncrements() { return QStringLiteral("в приращениях"); }
+QString InIncrements() { return QCoreApplication::translate("Journal", "в приращениях"); }
 QString InIncrementsBy(const Form& f) {
   return InIncrements() + QStringLiteral(", ") + ApproachName(f);
 }
-QString Analytically() { return QStringLiteral("аналитически"); }
+QString Analytically() { return QCoreApplication::translate("Journal", "аналитически"); }
 QString Spring(const Form& f) {
-  return Choice("пружина",
-                f.IsChecked(Control::Check3) ? QStringLiteral("да") : QStringLiteral("нет"));
+  return Choice(QT_TRANSLATE_NOOP("Journal", "пружина"),
+                f.IsChecked(Control::Check3) ? QCoreApplication::translate("Journal", "да")
+                                             : QCoreApplication::translate("Journal", "нет"));
 }
 
 }  // namespace
@@ -95,7 +113,8 @@ QString RunMethod(const Form& f, RunButton button) {
     case RunButton::Analytic:
       return Analytically();
     case RunButton::Numerical:
-      return Euler(f) ? QStringLiteral("Эйлер") : QStringLiteral("Рунге-Кутта");
+      return Euler(f) ? QCoreApplication::translate("Journal", "Эйлер")
+                      : QCoreApplication::translate("Journal", "Рунге-Кутта");
     case RunButton::Increments:
       return ForcedMass(f) ? InIncrements() : InIncrementsBy(f);
   }

@@ -1,9 +1,11 @@
 #include "samples_csv.h"
 
+#include <QCoreApplication>
+
 QByteArray SamplesCsv(const RunRecord& record, const QLocale& locale) {
   const CsvRules rules(locale);
   QByteArray csv = CsvRules::Start();
-  csv += rules.Text(QStringLiteral("номер шага"));
+  csv += rules.Text(QCoreApplication::translate("Journal", "номер шага"));
   for (const QString& column : record.sampleColumns) csv += rules.Separator() + rules.Text(column);
   csv += CsvRules::LineEnd();
   for (const RunSample& sample : record.samples.Samples()) {

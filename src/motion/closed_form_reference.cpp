@@ -1,6 +1,7 @@
 #include "closed_form_reference.h"
 
 #include <optional>
+#include <QCoreApplication>
 
 #include "analytic_solution.h"
 #include "common/failures.h"
@@ -10,8 +11,12 @@
 
 namespace {
 
-QString BurnedOut() { return QStringLiteral("ракета сожгла всю массу (1 − mg1·T / m1 ≤ 0)"); }
-QString Overflow() { return QStringLiteral("переполнение или деление на ноль"); }
+QString BurnedOut() {
+  return QCoreApplication::translate("Motion", "ракета сожгла всю массу (1 − mg1·T / m1 ≤ 0)");
+}
+QString Overflow() {
+  return QCoreApplication::translate("Motion", "переполнение или деление на ноль");
+}
 
 QString WhyNotMotion(const MotionProblem& p, EquationKind equation, bool spring, Real T) {
   const double m1 = p.m1.Value(), mg1 = p.mg1.Value(), w = p.w.Value(), C = p.C.Value();
@@ -22,7 +27,7 @@ QString WhyNotMotion(const MotionProblem& p, EquationKind equation, bool spring,
     return Overflow();
   }
   if (!spring) return w == 0 ? QStringLiteral("w = 0") : Overflow();
-  if (C == w * w * m1) return QStringLiteral("резонанс: C = w²·m1");
+  if (C == w * w * m1) return QCoreApplication::translate("Motion", "резонанс: C = w²·m1");
   if (!(C / m1 > 0)) return QStringLiteral("C / m1 ≤ 0");
   return Overflow();
 }

@@ -15,9 +15,8 @@ void RunMotionClick(Form& form, MotionButton button, Solution&& solution) {
   RunPlotting(form, [&] {
     MotionInputs in;
     const bool read =
-        RunTrapped(form, messages::InputError(), [&] { in = ReadMotionProblem(form, button); });
+        RunTrapped(form, messages::InputError, [&] { in = ReadMotionProblem(form, button); });
     if (!read) return;
-    RunTrapped(form, messages::SolutionError(),
-               [&] { std::forward<Solution>(solution)(form, in); });
+    RunTrapped(form, messages::SolutionError, [&] { std::forward<Solution>(solution)(form, in); });
   });
 }

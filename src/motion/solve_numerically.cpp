@@ -14,7 +14,7 @@ namespace {
 void RunNumericalLoop(Form& form, const MotionProblem& problem, const PlotScales& scales) {
   WindowMotionObserver observer(form, scales, MarkerShape::Square);
   const bool completed =
-      RunTrapped(form, messages::SolutionError(), [&] { RunNumericalSolution(problem, observer); });
+      RunTrapped(form, messages::SolutionError, [&] { RunNumericalSolution(problem, observer); });
   if (!completed) form.Values().StopRequested = 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "journal/divergence.h"
@@ -43,11 +44,11 @@ QString OrderText(const OrderCell& cell) {
       return locale.toString(cell.p, 'f', 2);
     }
     case OrderKind::Rounding:
-      return QStringLiteral("≈ округление");
+      return QCoreApplication::translate("Study", "≈ округление");
     case OrderKind::Diverges:
-      return QStringLiteral("расходится");
+      return QCoreApplication::translate("Study", "расходится");
     case OrderKind::NotDecreasing:
-      return QStringLiteral("не убывает");
+      return QCoreApplication::translate("Study", "не убывает");
   }
   return QString();
 }
@@ -55,24 +56,29 @@ QString OrderText(const OrderCell& cell) {
 QString OrderTooltip(const OrderCell& cell) {
   switch (cell.kind) {
     case OrderKind::None:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "Study",
           "Порядок считается по двум расчетам: этому и расчету с вдвое большим шагом; здесь "
           "одного из них нет или он не дошел до конца.");
     case OrderKind::Order:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "Study",
           "Наблюдаемый порядок p = log2(e(2h) / e(h)): во сколько раз (в степени двойки) "
           "уменьшилась ошибка, когда шаг уменьшили вдвое. Эйлер дает около 1, Рунге-Кутта "
           "около 4.");
     case OrderKind::Rounding:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "Study",
           "Ошибка одного из расчетов так мала, что ее не отличить от ошибок округления чисел "
           "в компьютере: порядок метода по ней не определить.");
     case OrderKind::Diverges:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "Study",
           "Ошибка одного из расчетов больше самого решения: при таком шаге на этом отрезке "
           "времени метод неустойчив. Уменьшите шаг или время Tk.");
     case OrderKind::NotDecreasing:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "Study",
           "Ошибка не уменьшилась, когда шаг уменьшили вдвое: порядок не определить (обычно "
           "это накопление ошибок округления за очень много шагов).");
   }

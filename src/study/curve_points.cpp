@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "journal/run_record.h"
 #include "journal/short_number.h"
 #include "study_run.h"
@@ -40,20 +42,20 @@ CurveRun CurveRunOf(const StudyRun& run, const std::optional<SpringEnergy>& ener
 }
 
 std::optional<CurveRun> CurveRunOf(const RunRecord& record) {
-  if (record.sampleColumns.isEmpty() || record.sampleColumns[0] != QStringLiteral("T (с)") ||
+  if (record.sampleColumns.isEmpty() || record.sampleColumns[0] != TimeSampleColumns()[0] ||
       record.samples.Samples().empty()) {
     return std::nullopt;
   }
-  QString method = ButtonCaption(record.button);
-  if (record.button == RunButton::Numerical) {
-    method = record.selections.contains(QStringLiteral("метод: Эйлера"))
-                 ? QStringLiteral("Эйлер")
-                 : QStringLiteral("Рунге-Кутта");
-  }
+  // Euler or Runge-Kutta by the method's name; the other buttons by their captions.
+  const QString method =
+      record.button == RunButton::Numerical ? record.method : ButtonCaption(record.button);
   CurveRun curve;
-  curve.name = QStringLiteral("№ ") + QString::number(record.number) + QLatin1Char(' ') + method;
+  curve.name =
+      QCoreApplication::translate("Study", "№ %1 %2").arg(QString::number(record.number), method);
   if (record.step) curve.name += QStringLiteral(", h = ") + ShortNumber(*record.step);
   curve.samples = record.samples.Samples();
+  curve.reference = record.closedForm;
+  curve.energy = record.spring;
   return curve;
 }
 
@@ -75,17 +77,17 @@ std::vector<CurveQuantity> QuantitiesFor(const std::vector<CurveRun>& runs) {
 QString QuantityName(CurveQuantity quantity) {
   switch (quantity) {
     case CurveQuantity::S:
-      return QStringLiteral("путь S(T)");
+      return QCoreApplication::translate("Study", "путь S(T)");
     case CurveQuantity::V:
-      return QStringLiteral("скорость V(T)");
+      return QCoreApplication::translate("Study", "скорость V(T)");
     case CurveQuantity::F:
-      return QStringLiteral("сила F(T)");
+      return QCoreApplication::translate("Study", "сила F(T)");
     case CurveQuantity::ErrorS:
-      return QStringLiteral("ошибка S − S точн");
+      return QCoreApplication::translate("Study", "ошибка S − S точн");
     case CurveQuantity::AbsErrorS:
-      return QStringLiteral("|S − S точн|, логарифмическая шкала");
+      return QCoreApplication::translate("Study", "|S − S точн|, логарифмическая шкала");
     case CurveQuantity::Energy:
-      return QStringLiteral("энергия E(T)");
+      return QCoreApplication::translate("Study", "энергия E(T)");
   }
   return QString();
 }
@@ -93,17 +95,17 @@ QString QuantityName(CurveQuantity quantity) {
 QString AxisTitle(CurveQuantity quantity) {
   switch (quantity) {
     case CurveQuantity::S:
-      return QStringLiteral("S, м");
+      return QCoreApplication::translate("Study", "S, м");
     case CurveQuantity::V:
-      return QStringLiteral("V, м/с");
+      return QCoreApplication::translate("Study", "V, м/с");
     case CurveQuantity::F:
-      return QStringLiteral("F, Н");
+      return QCoreApplication::translate("Study", "F, Н");
     case CurveQuantity::ErrorS:
-      return QStringLiteral("S − S точн, м");
+      return QCoreApplication::translate("Study", "S − S точн, м");
     case CurveQuantity::AbsErrorS:
-      return QStringLiteral("|S − S точн|, м");
+      return QCoreApplication::translate("Study", "|S − S точн|, м");
     case CurveQuantity::Energy:
-      return QStringLiteral("E = m1·V²/2 + C·S²/2, Дж");
+      return QCoreApplication::translate("Study", "E = m1·V²/2 + C·S²/2, Дж");
   }
   return QString();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "journal/sample_store.h"
+#include "journal/spring_energy.h"
 #include "motion/closed_form_reference.h"
 
 struct RunRecord;
@@ -14,12 +15,6 @@ struct StudyRun;
 
 // The quantities the curves of several runs can be drawn in, each against T.
 enum class CurveQuantity { S, V, F, ErrorS, AbsErrorS, Energy };
-
-// The mass and the stiffness the energy of the mass on the spring is formed with.
-struct SpringEnergy {
-  double m1 = 0;  // kg
-  double C = 0;   // N/m
-};
 
 // One run as the curves see it: its name in the legend, its kept samples (T, S, V, F), its closed
 // form where known, and the terms of its energy for the mass on the spring.

@@ -1,5 +1,6 @@
 #include "study_csv.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
@@ -24,7 +25,8 @@ QByteArray OrderField(const OrderCell& cell, char separator, char decimalMark) {
 }  // namespace
 
 QString EndingText(const StudyRun& run) {
-  return run.ending == StudyEnding::Completed ? QStringLiteral("выполнен") : run.note;
+  return run.ending == StudyEnding::Completed ? QCoreApplication::translate("Study", "выполнен")
+                                              : run.note;
 }
 
 QByteArray StudyCsv(const std::vector<StudyRun>& runs, const QLocale& locale) {
@@ -33,14 +35,14 @@ QByteArray StudyCsv(const std::vector<StudyRun>& runs, const QLocale& locale) {
   const char decimalMark = comma ? ',' : '.';
 
   QByteArray csv("\xEF\xBB\xBF");
-  const QStringList header{QStringLiteral("метод"),
-                           QStringLiteral("шаг h (с)"),
-                           QStringLiteral("шагов"),
-                           QStringLiteral("max |S − S точн| (м)"),
-                           QStringLiteral("max |V − V точн| (м/с)"),
-                           QStringLiteral("p по S"),
-                           QStringLiteral("p по V"),
-                           QStringLiteral("итог")};
+  const QStringList header{QCoreApplication::translate("Study", "метод"),
+                           QCoreApplication::translate("Study", "шаг h (с)"),
+                           QCoreApplication::translate("Study", "шагов"),
+                           QCoreApplication::translate("Study", "max |S − S точн| (м)"),
+                           QCoreApplication::translate("Study", "max |V − V точн| (м/с)"),
+                           QCoreApplication::translate("Study", "p по S"),
+                           QCoreApplication::translate("Study", "p по V"),
+                           QCoreApplication::translate("Study", "итог")};
   csv += header.join(QChar::fromLatin1(separator)).toUtf8();
   csv += "\r\n";
   for (StudyMethod method : kStudyMethods) {
@@ -71,7 +73,7 @@ QByteArray StudyCsv(const std::vector<StudyRun>& runs, const QLocale& locale) {
 }
 
 QString ProposedStudyFileName() {
-  return QStringLiteral("сходимость_") +
+  return QCoreApplication::translate("Study", "сходимость_") +
          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) +
          QStringLiteral(".csv");
 }

@@ -1,13 +1,15 @@
 #include "study_method.h"
 
+#include <QCoreApplication>
+
 QString StudyMethodName(StudyMethod method) {
   switch (method) {
     case StudyMethod::Euler:
-      return QStringLiteral("Эйлер");
+      return QCoreApplication::translate("Study", "Эйлер");
     case StudyMethod::RungeKutta:
-      return QStringLiteral("Рунге-Кутта");
+      return QCoreApplication::translate("Study", "Рунге-Кутта");
     case StudyMethod::Increments:
-      return QStringLiteral("в приращениях");
+      return QCoreApplication::translate("Study", "в приращениях");
   }
   return QString();
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include <QCoreApplication>
+
 #include "common/failures.h"
 #include "common/form.h"
 #include "common/memory_form.h"
@@ -27,7 +29,10 @@ struct LoopOutcome {
   QString noReference;  // why the problem has no closed form, where it has none
 };
 
-QString AtTime(const char* what, double T) { return QString::fromUtf8(what) + ShortNumber(T); }
+// what: a text marked for translation with %1 where T stands.
+QString AtTime(const char* what, double T) {
+  return QCoreApplication::translate("Study", what).arg(ShortNumber(T));
+}
 
 // Fills in how the run ended and what it measured.
 void Conclude(StudyRun& run, StepComparison& comparison, const LoopOutcome& outcome,
@@ -39,22 +44,25 @@ void Conclude(StudyRun& run, StepComparison& comparison, const LoopOutcome& outc
   const double lastT = comparison.Last()[0];
   if (outcome.failed) {
     run.ending = StudyEnding::Failed;
-    run.note = outcome.started ? AtTime("ошибка решения при T = ", lastT + run.step)
-                               : QStringLiteral("ошибка решения до первого шага");
+    run.note =
+        outcome.started
+            ? AtTime(QT_TRANSLATE_NOOP("Study", "ошибка решения при T = %1"), lastT + run.step)
+            : QCoreApplication::translate("Study", "ошибка решения до первого шага");
   } else if (outcome.stopped && cancel.load()) {
     run.ending = StudyEnding::Cancelled;
-    run.note = QStringLiteral("отменен");
+    run.note = QCoreApplication::translate("Study", "отменен");
   } else if (const std::optional<double> T = comparison.FailedAt()) {
     run.ending = StudyEnding::NoExactSolution;
-    run.note = AtTime("нет точного решения при T = ", *T) + QStringLiteral(": ") +
-               run.reference.WhyNot(*T);
+    run.note = AtTime(QT_TRANSLATE_NOOP("Study", "нет точного решения при T = %1"), *T) +
+               QStringLiteral(": ") + run.reference.WhyNot(*T);
   } else if (!run.reference) {
     run.ending = StudyEnding::NoExactSolution;
-    run.note =
-        outcome.noReference.isEmpty() ? QStringLiteral("нет точного решения") : outcome.noReference;
+    run.note = outcome.noReference.isEmpty()
+                   ? QCoreApplication::translate("Study", "нет точного решения")
+                   : outcome.noReference;
   } else if (outcome.burnedOut) {
     run.ending = StudyEnding::BurnedOut;
-    run.note = AtTime("топливо выгорело при T = ", lastT) + QStringLiteral(" с");
+    run.note = AtTime(QT_TRANSLATE_NOOP("Study", "топливо выгорело при T = %1 с"), lastT);
   } else {
     run.ending = StudyEnding::Completed;
   }

@@ -1,5 +1,7 @@
 #include "sweep_study_recorder.h"
 
+#include <QCoreApplication>
+
 #include "common/checked.h"
 #include "common/failures.h"
 #include "common/values.h"
@@ -17,13 +19,15 @@ void SweepStudyRecorder::SweepInputsRead(const SweepInputs& in) {
   }
   // The closed form is that of the fuel rocket without drag.
   if (form_.IsChecked(Control::Check2)) {
-    noReference_ = QStringLiteral("нет точного решения: учтено сопротивление (k)");
+    noReference_ =
+        QCoreApplication::translate("Study", "нет точного решения: учтено сопротивление (k)");
     return;
   }
   try {
     comparison_.SetReference(FuelRocketClosedForm(in, kStoredE));
   } catch (const ArithmeticFailure&) {
-    noReference_ = QStringLiteral("нет точного решения: mg1 = 2·P / Vgo² не вычисляется");
+    noReference_ = QCoreApplication::translate(
+        "Study", "нет точного решения: mg1 = 2·P / Vgo² не вычисляется");
   }
 }
 

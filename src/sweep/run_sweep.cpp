@@ -38,7 +38,7 @@ void RunSweep(Form& form) {
   const JournalRun journal(form, RunButton::Sweep);
   RunPlotting(form, [&] {
     SweepInputs in;
-    if (!RunTrapped(form, messages::InputError(), [&] { in = ReadSweepInputs(form); })) {
+    if (!RunTrapped(form, messages::InputError, [&] { in = ReadSweepInputs(form); })) {
       RecordEndingMessage(form, messages::InputError());
       return;
     }
@@ -46,7 +46,7 @@ void RunSweep(Form& form) {
     form.Values().k = in.k;  // the drag of the increment calculation from now on
     ResetRunState(form.Values());
 
-    const bool completed = RunTrapped(form, messages::SolutionError(), [&] {
+    const bool completed = RunTrapped(form, messages::SolutionError, [&] {
       if (form.IsSelected(Control::Option7) || form.IsSelected(Control::Option13)) {
         const bool byVgo = form.IsSelected(Control::Option7);
         SweepBySpeed(form, in, byVgo ? SweepKind::ExhaustSpeed : SweepKind::MeanSpeed);

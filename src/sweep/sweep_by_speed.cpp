@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <QCoreApplication>
+
 #include "common/form.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -26,8 +28,8 @@ void PlotSpeedStep(Canvas& canvas, const SweepInputs& in, Real x, Real kpd, Real
 // "КПДmax =  " with the largest efficiency in percent, cut toward zero to two decimals, then
 // "  при V=  " with the speed where it occurred.
 QString LargestEfficiencyText(Real kpdMax, Real Vmax) {
-  return QStringLiteral("КПДmax =  ") + FormatNumber((Fix(10000 * kpdMax) / 100).Value()) +
-         QStringLiteral("  при V=  ") + FormatNumber(Vmax.Value());
+  return QCoreApplication::translate("Sweep", "КПДmax =  %1  при V=  %2")
+      .arg(FormatNumber((Fix(10000 * kpdMax) / 100).Value()), FormatNumber(Vmax.Value()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -35,7 +36,8 @@ bool Section(const QJsonObject& root, const QString& key, QJsonObject& section, 
   const QJsonValue value = root.value(key);
   if (value.isUndefined()) return true;
   if (!value.isObject()) {
-    failure = QStringLiteral("«%1» — не объект с именами и значениями").arg(key);
+    failure =
+        QCoreApplication::translate("Task", "«%1» — не объект с именами и значениями").arg(key);
     return false;
   }
   section = value.toObject();
@@ -45,10 +47,12 @@ bool Section(const QJsonObject& root, const QString& key, QJsonObject& section, 
 QString VersionFailure(const QJsonValue& version) {
   const double number = version.toDouble(0);
   if (!version.isDouble() || number < 1 || number != std::floor(number)) {
-    return QStringLiteral("у задания нет номера версии формата (целого числа от 1)");
+    return QCoreApplication::translate("Task",
+                                       "у задания нет номера версии формата (целого числа от 1)");
   }
   if (number > kTaskFormatVersion) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Task",
                "задание сохранено более новой версией программы (версия формата %1, а эта "
                "программа читает версию %2)")
         .arg(QString::number(number, 'g', 15))
@@ -80,7 +84,8 @@ std::vector<Control> Frames() {
 
 void ReadBoxes(const QJsonObject& boxes, const QLocale& user, TaskReading& reading) {
   ReadNamed(boxes, TaskControlsOfForm1().boxes, reading, [&](Control box, const QJsonValue& text) {
-    if (!text.isString()) return QStringLiteral("текст поля %1 — не строка").arg(ControlName(box));
+    if (!text.isString())
+      return QCoreApplication::translate("Task", "текст поля %1 — не строка").arg(ControlName(box));
     reading.task.boxes[box] = BoxTextFromFile(text.toString(), user);
     return QString();
   });
@@ -91,9 +96,10 @@ void ReadOptions(const QJsonObject& options, TaskReading& reading) {
     const std::optional<Control> option =
         selected.isString() ? ControlNamed(selected.toString()) : std::nullopt;
     if (!option || !Holds(FrameOf(frame)->options, *option)) {
-      return QStringLiteral("в группе %1 нет переключателя %2")
-          .arg(ControlName(frame),
-               selected.isString() ? selected.toString() : QStringLiteral("с таким именем"));
+      return QCoreApplication::translate("Task", "в группе %1 нет переключателя %2")
+          .arg(ControlName(frame), selected.isString()
+                                       ? selected.toString()
+                                       : QCoreApplication::translate("Task", "с таким именем"));
     }
     reading.task.options[frame] = *option;
     return QString();
@@ -104,7 +110,8 @@ void ReadChecks(const QJsonObject& checks, TaskReading& reading) {
   ReadNamed(checks, TaskControlsOfForm1().checks, reading,
             [&](Control check, const QJsonValue& on) {
               if (!on.isBool())
-                return QStringLiteral("флажок %1 — не true и не false").arg(ControlName(check));
+                return QCoreApplication::translate("Task", "флажок %1 — не true и не false")
+                    .arg(ControlName(check));
               reading.task.checks[check] = on.toBool();
               return QString();
             });
@@ -136,21 +143,26 @@ TaskReading TaskFromJson(const QByteArray& bytes, const QLocale& user) {
   const QJsonDocument document =
       QJsonDocument::fromJson(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes, &error);
   if (error.error != QJsonParseError::NoError) {
-    reading.failure = QStringLiteral("это не текст JSON (ошибка около байта %1)").arg(error.offset);
+    reading.failure =
+        QCoreApplication::translate("Task", "это не текст JSON (ошибка около байта %1)")
+            .arg(error.offset);
     return reading;
   }
   if (!document.isObject()) {
-    reading.failure = QStringLiteral("в файле не объект JSON с именами и значениями");
+    reading.failure =
+        QCoreApplication::translate("Task", "в файле не объект JSON с именами и значениями");
     return reading;
   }
   const QJsonObject root = document.object();
   const QJsonValue format = root.value(kFormat);
   if (format.toString() != QLatin1String(kTaskFormatName)) {
-    reading.failure = format.isString()
-                          ? QStringLiteral("это не задание Velmor1: формат «%1», а не «%2»")
-                                .arg(format.toString(), QLatin1String(kTaskFormatName))
-                          : QStringLiteral("это не задание Velmor1: нет названия формата «%1»")
-                                .arg(QLatin1String(kTaskFormatName));
+    reading.failure =
+        format.isString()
+            ? QCoreApplication::translate("Task", "это не задание Velmor1: формат «%1», а не «%2»")
+                  .arg(format.toString(), QLatin1String(kTaskFormatName))
+            : QCoreApplication::translate("Task",
+                                          "это не задание Velmor1: нет названия формата «%1»")
+                  .arg(QLatin1String(kTaskFormatName));
     return reading;
   }
   reading.failure = VersionFailure(root.value(kVersion));
@@ -158,7 +170,7 @@ TaskReading TaskFromJson(const QByteArray& bytes, const QLocale& user) {
 
   const QJsonValue comment = root.value(kComment);
   if (!comment.isUndefined() && !comment.isString()) {
-    reading.failure = QStringLiteral("комментарий — не строка");
+    reading.failure = QCoreApplication::translate("Task", "комментарий — не строка");
     return reading;
   }
   reading.task.comment = comment.toString();

@@ -1,6 +1,10 @@
 #include "canvas_export.h"
 
+#include <cmath>
+#include <functional>
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -9,10 +13,12 @@
 
 #include "canvas_image.h"
 #include "canvas_vectors.h"
+#include "framed_picture.h"
 
 namespace picture_texts {
 QString TooLargeForVectors() {
-  return QStringLiteral("рисунок слишком велик для векторного файла, сохраните его как PNG");
+  return QCoreApplication::translate(
+      "Canvas", "рисунок слишком велик для векторного файла, сохраните его как PNG");
 }
 }  // namespace picture_texts
 
@@ -30,38 +36,76 @@ Format FormatOf(const QString& path) {
 // Texts are sized as on the canvas image, whose font is measured at its resolution.
 int Resolution(const CanvasImage& canvas) { return canvas.Image().logicalDpiY(); }
 
-bool WriteSvg(const CanvasImage& canvas, QIODevice& file) {
-  const QSize size = canvas.LogicalSize();
+// A picture as each format makes it: the image of a PNG, and for SVG and PDF its size in logical
+// pixels and how it is painted at that size.
+struct PictureMaker {
+  std::function<QImage()> png;
+  QSize size;
+  std::function<void(QPainter&)> paint;
+};
+
+bool WriteSvg(const PictureMaker& picture, int resolution, QIODevice& file) {
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setResolution(Resolution(canvas));
+  svg.setSize(picture.size);
+  svg.setViewBox(QRect(QPoint(0, 0), picture.size));
+  svg.setResolution(resolution);
   svg.setTitle(QStringLiteral("Velmor1"));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
-  PaintRecordAsVectors(painter, canvas);
+  picture.paint(painter);
   return painter.end();
 }
 
-bool WritePdf(const CanvasImage& canvas, QIODevice& file) {
+bool WritePdf(const PictureMaker& picture, int resolution, QIODevice& file) {
   QPdfWriter pdf(&file);
   pdf.setCreator(QStringLiteral("Velmor1"));
   pdf.setTitle(QStringLiteral("Velmor1"));
-  pdf.setResolution(Resolution(canvas));
+  pdf.setResolution(resolution);
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                 QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
   // The picture as large as the page allows, in its middle.
-  const QSizeF picture(canvas.LogicalSize());
-  const QSizeF page(pdf.width(), pdf.height());
-  const double scale = std::min(page.width() / picture.width(), page.height() / picture.height());
-  painter.translate((page.width() - scale * picture.width()) / 2,
-                    (page.height() - scale * picture.height()) / 2);
-  painter.scale(scale, scale);
-  PaintRecordAsVectors(painter, canvas);
+  const Fitted fitted = FitInto(QSizeF(picture.size), QRectF(0, 0, pdf.width(), pdf.height()));
+  painter.translate(fitted.origin);
+  painter.scale(fitted.scale, fitted.scale);
+  picture.paint(painter);
   return painter.end();
+}
+
+FileContent MakePictureFile(const CanvasImage& canvas, const PictureMaker& picture,
+                            const QString& path) {
+  const Format format = FormatOf(path);
+  if (format != Format::Png && !canvas.Record().Complete()) {
+    return {QByteArray(), picture_texts::TooLargeForVectors()};
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  bool made = false;
+  switch (format) {
+    case Format::Png:
+      made = picture.png().save(&buffer, "PNG");
+      break;
+    case Format::Svg:
+      made = WriteSvg(picture, Resolution(canvas), buffer);
+      break;
+    case Format::Pdf:
+      made = WritePdf(picture, Resolution(canvas), buffer);
+      break;
+  }
+  if (!made) {
+    return {QByteArray(), SaveFailedMessage(QCoreApplication::translate("Saving", "рисунок"), path,
+                                            QCoreApplication::translate(
+                                                "Canvas", "рисунок не удалось записать"))};
+  }
+  return {bytes, QString()};
+}
+
+QSize WholePixels(const QSizeF& size) {
+  return QSize(static_cast<int>(std::ceil(size.width())),
+               static_cast<int>(std::ceil(size.height())));
 }
 
 }  // namespace
@@ -75,28 +119,32 @@ QImage PictureForPng(const CanvasImage& canvas) {
 }
 
 FileContent PictureFile(const CanvasImage& canvas, const QString& path) {
-  const Format format = FormatOf(path);
-  if (format != Format::Png && !canvas.Record().Complete()) {
-    return {QByteArray(), picture_texts::TooLargeForVectors()};
-  }
+  return MakePictureFile(canvas,
+                         {[&] { return PictureForPng(canvas); }, canvas.LogicalSize(),
+                          [&](QPainter& painter) { PaintRecordAsVectors(painter, canvas); }},
+                         path);
+}
+
+QImage FramedPictureForPng(const CanvasFrame& frame, const CanvasImage& canvas) {
+  return FramedImage(frame, canvas, kPngScale);
+}
+
+FileContent FramedPictureFile(const CanvasFrame& frame, const CanvasImage& canvas,
+                              const QString& path) {
+  return MakePictureFile(
+      canvas,
+      {[&] { return FramedPictureForPng(frame, canvas); }, WholePixels(FramedBounds(frame).size()),
+       [&](QPainter& painter) { PaintFramedPicture(painter, frame, canvas); }},
+      path);
+}
+
+QByteArray FramedSvg(const CanvasFrame& frame, const CanvasImage& canvas) {
+  if (!canvas.Record().Complete()) return QByteArray();
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  bool made = false;
-  switch (format) {
-    case Format::Png:
-      made = PictureForPng(canvas).save(&buffer, "PNG");
-      break;
-    case Format::Svg:
-      made = WriteSvg(canvas, buffer);
-      break;
-    case Format::Pdf:
-      made = WritePdf(canvas, buffer);
-      break;
-  }
-  if (!made) {
-    return {QByteArray(), SaveFailedMessage(QStringLiteral("рисунок"), path,
-                                            QStringLiteral("рисунок не удалось записать"))};
-  }
-  return {bytes, QString()};
+  const PictureMaker picture{
+      nullptr, WholePixels(FramedBounds(frame).size()),
+      [&](QPainter& painter) { PaintFramedPicture(painter, frame, canvas); }};
+  return WriteSvg(picture, Resolution(canvas), buffer) ? bytes : QByteArray();
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include "canvas_frame.h"
 #include "file_saver.h"
 
 class CanvasImage;
@@ -22,3 +23,12 @@ QImage PictureForPng(const CanvasImage& canvas);
 // scaled to fit an A4 page in landscape) or else PNG, made whole in memory; or the message that
 // tells why it cannot be.
 FileContent PictureFile(const CanvasImage& canvas, const QString& path);
+
+// The picture framed by its scale (the axis numbers and caption around the canvas), as a file of
+// the format the path's suffix names: PNG at four times its logical size, SVG and PDF with the
+// labels as text.
+FileContent FramedPictureFile(const CanvasFrame& frame, const CanvasImage& canvas,
+                              const QString& path);
+QImage FramedPictureForPng(const CanvasFrame& frame, const CanvasImage& canvas);
+// The framed picture as SVG, or nothing once the record stopped growing at its limit.
+QByteArray FramedSvg(const CanvasFrame& frame, const CanvasImage& canvas);

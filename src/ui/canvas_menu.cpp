@@ -3,17 +3,26 @@
 #include <QMenu>
 
 void FillCanvasMenu(QMenu& menu, const CanvasMenuEntries& entries) {
-  menu.addAction(entries.copyPicture);
-  menu.addAction(entries.savePicture);
+  const QList<QAction*> picture = {entries.copyPicture, entries.savePicture,
+                                   entries.saveBarePicture, entries.printPicture,
+                                   entries.largeView};
+  for (QAction* action : picture) {
+    if (action) menu.addAction(action);
+  }
   QList<QAction*> more;
   if (entries.openJournal) more << entries.openJournal;
   if (entries.saveRunData) more << entries.saveRunData;
   if (const QWidget* canvas = menu.parentWidget()) {
     for (QAction* action : canvas->actions()) {
-      if (action != entries.copyPicture && action != entries.savePicture) more << action;
+      if (!picture.contains(action)) more << action;
     }
   }
-  if (more.isEmpty()) return;
-  menu.addSeparator();
-  menu.addActions(more);
+  if (!more.isEmpty()) {
+    menu.addSeparator();
+    menu.addActions(more);
+  }
+  if (entries.pace) {
+    menu.addSeparator();
+    menu.addMenu(entries.pace);
+  }
 }

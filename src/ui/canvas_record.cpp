@@ -6,6 +6,7 @@ void CanvasRecord::Clear() {
   texts_.clear();
   count_ = 0;
   complete_ = true;
+  ++clears_;
 }
 
 void CanvasRecord::AddBlock() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -64,11 +65,26 @@ class CanvasRecord {
   // Takes effect from the next operation; what is kept stays.
   void SetLimit(std::size_t limit) { limit_ = limit; }
 
+  // A place in the record: how many operations, and of them texts, come before it.
+  struct Position {
+    std::size_t operation = 0;
+    std::size_t text = 0;
+  };
+  // After the last operation kept.
+  Position End() const { return {count_, texts_.size()}; }
+  // How many times the record has been cleared: a Position holds only until the next clear.
+  std::size_t Clears() const { return clears_; }
+
   // Calls visit(operation, text) for each operation in order; text is null except for texts.
   template <typename Visit>
   void ForEach(Visit&& visit) const {
-    std::size_t text = 0;
-    for (std::size_t i = 0; i < count_; ++i) {
+    ForEachFrom(Position{}, std::forward<Visit>(visit));
+  }
+  // The same for the operations from the position on (one taken since the last clear).
+  template <typename Visit>
+  void ForEachFrom(Position from, Visit&& visit) const {
+    std::size_t text = from.text;
+    for (std::size_t i = from.operation; i < count_; ++i) {
       const CanvasOperation& operation = blocks_[i / kBlockSize][i % kBlockSize];
       const bool isText = operation.OperationKind() == CanvasOperation::Kind::Text;
       visit(operation, isText ? &texts_[text++] : nullptr);
@@ -84,5 +100,6 @@ class CanvasRecord {
   std::vector<QString> texts_;
   std::size_t count_ = 0;
   std::size_t limit_;
+  std::size_t clears_ = 0;
   bool complete_ = true;
 };

@@ -3,9 +3,9 @@
 #include <QSize>
 
 #include "canvas_drawing.h"
+#include "canvas_record.h"
 
 class CanvasImage;
-class CanvasRecord;
 class QPainter;
 
 // Draws the record as vector shapes in the logical pixels of a canvas of the given size (0, 0 at
@@ -15,5 +15,8 @@ class QPainter;
 // outside it.
 void PaintRecordAsVectors(QPainter& painter, const CanvasRecord& record, QSize logicalSize,
                           const CanvasLook& look);
+// Only the operations from the position on, over what is painted already (no background).
+void PaintRecordAsVectors(QPainter& painter, const CanvasRecord& record,
+                          CanvasRecord::Position from, QSize logicalSize, const CanvasLook& look);
 // The canvas's record at its own size and in its own look.
 void PaintRecordAsVectors(QPainter& painter, const CanvasImage& canvas);

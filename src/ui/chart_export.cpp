@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QGuiApplication>
@@ -71,7 +72,7 @@ QByteArray ChartFileBytes(QWidget& chart, ChartFormat format) {
       svg.setOutputDevice(&buffer);
       svg.setSize(chart.size());
       svg.setViewBox(QRect(QPoint(0, 0), chart.size()));
-      svg.setTitle(QStringLiteral("Velmor1: сравнение методов"));
+      svg.setTitle(QCoreApplication::translate("Comparison", "Velmor1: сравнение методов"));
       QPainter painter;
       if (painter.begin(&svg)) {
         chart.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -82,7 +83,7 @@ QByteArray ChartFileBytes(QWidget& chart, ChartFormat format) {
     case ChartFormat::Pdf: {
       QPdfWriter pdf(&buffer);
       pdf.setCreator(QStringLiteral("Velmor1"));
-      pdf.setTitle(QStringLiteral("Velmor1: сравнение методов"));
+      pdf.setTitle(QCoreApplication::translate("Comparison", "Velmor1: сравнение методов"));
       pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
       QPainter painter;

@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -34,8 +35,8 @@
 namespace {
 
 SaveKind ChartKind() {
-  return {QStringLiteral("Сохранить график"), PictureFileKinds(), QStandardPaths::PicturesLocation,
-          QStringLiteral("график")};
+  return {QCoreApplication::translate("Comparison", "Сохранить график"), PictureFileKinds(),
+          QStandardPaths::PicturesLocation, QCoreApplication::translate("Saving", "график")};
 }
 
 QString AskChartPath(QWidget* parent, const QString& proposedPath) {
@@ -56,12 +57,13 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
 ComparisonWindow::ComparisonWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), chooseChartPath(AskChartPath), tabs_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("ComparisonWindow"));
-  setWindowTitle(QStringLiteral("Сравнение методов"));
+  setWindowTitle(QCoreApplication::translate("Comparison", "Сравнение методов"));
   resize(1000, 860);
   tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
-  tabs_->addTab(BuildConvergenceTab(), QStringLiteral("Сходимость"));
-  tabs_->addTab(BuildCurvesTab(), QStringLiteral("Кривые"));
-  auto* close = Button(QStringLiteral("Закрыть"), "CloseComparison", this);
+  tabs_->addTab(BuildConvergenceTab(), QCoreApplication::translate("Comparison", "Сходимость"));
+  tabs_->addTab(BuildCurvesTab(), QCoreApplication::translate("Comparison", "Кривые"));
+  auto* close =
+      Button(QCoreApplication::translate("Comparison", "Закрыть"), "CloseComparison", this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
@@ -79,22 +81,25 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   auto* tab = new QWidget;
   halvings_ = new QSpinBox(tab);
   halvings_->setObjectName(QStringLiteral("Halvings"));
-  const QString halvingsHint = QStringLiteral(
+  const QString halvingsHint = QCoreApplication::translate(
+      "Comparison",
       "Сколько расчетов делает каждый метод: с шагом h из поля «с шагом» главного окна, затем "
       "h/2, h/4, … до h/2^(k−1).");
   halvings_->setToolTip(halvingsHint);
-  auto* halvingsLabel = new QLabel(QStringLiteral("Число шагов k:"), tab);
+  auto* halvingsLabel =
+      new QLabel(QCoreApplication::translate("Comparison", "Число шагов k:"), tab);
   halvingsLabel->setBuddy(halvings_);
   halvingsLabel->setToolTip(halvingsHint);
 
-  calculate_ = Button(QStringLiteral("Рассчитать"), "Calculate", tab);
-  calculate_->setToolTip(QStringLiteral(
+  calculate_ = Button(QCoreApplication::translate("Comparison", "Рассчитать"), "Calculate", tab);
+  calculate_->setToolTip(QCoreApplication::translate(
+      "Comparison",
       "Решить задачу главного окна методами Эйлера, Рунге-Кутта и в приращениях с каждым шагом "
       "и сравнить каждый шаг с точным решением."));
   connect(calculate_, &QPushButton::clicked, this, [this] {
     if (calculate) calculate(halvings_->value());
   });
-  cancel_ = Button(QStringLiteral("Отменить"), "Cancel", tab);
+  cancel_ = Button(QCoreApplication::translate("Comparison", "Отменить"), "Cancel", tab);
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (cancel) cancel();
   });
@@ -103,9 +108,9 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   progress_->setRange(0, 1000);
   progress_->setTextVisible(false);
 
-  ofS_ = new QRadioButton(QStringLiteral("ошибка пути S"), tab);
+  ofS_ = new QRadioButton(QCoreApplication::translate("Comparison", "ошибка пути S"), tab);
   ofS_->setObjectName(QStringLiteral("ErrorOfS"));
-  ofV_ = new QRadioButton(QStringLiteral("ошибка скорости V"), tab);
+  ofV_ = new QRadioButton(QCoreApplication::translate("Comparison", "ошибка скорости V"), tab);
   ofV_->setObjectName(QStringLiteral("ErrorOfV"));
   ofS_->setChecked(true);
   auto* which = new QButtonGroup(tab);
@@ -116,7 +121,8 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   note_ = new QLabel(tab);
   note_->setObjectName(QStringLiteral("StudyNote"));
   note_->setWordWrap(true);
-  note_->setText(QStringLiteral(
+  note_->setText(QCoreApplication::translate(
+      "Comparison",
       "Задача берется из главного окна: уравнение, m1, Vgo, P, w, C, Vn, Tk и наибольший шаг h."));
 
   convergenceChart_ = new QChart;
@@ -138,17 +144,21 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   table_->setWordWrap(false);
   table_->installEventFilter(this);
 
-  auto* saveChart = Button(QStringLiteral("Сохранить график…"), "SaveConvergenceChart", tab);
+  auto* saveChart = Button(QCoreApplication::translate("Comparison", "Сохранить график…"),
+                           "SaveConvergenceChart", tab);
   connect(saveChart, &QPushButton::clicked, this, [this] { SaveChart(); });
-  auto* copyChart = Button(QStringLiteral("Копировать график"), "CopyConvergenceChart", tab);
+  auto* copyChart = Button(QCoreApplication::translate("Comparison", "Копировать график"),
+                           "CopyConvergenceChart", tab);
   connect(copyChart, &QPushButton::clicked, this, [this] { CopyChart(); });
-  auto* saveTableButton = Button(QStringLiteral("Сохранить таблицу…"), "SaveStudyTable", tab);
+  auto* saveTableButton = Button(QCoreApplication::translate("Comparison", "Сохранить таблицу…"),
+                                 "SaveStudyTable", tab);
   connect(saveTableButton, &QPushButton::clicked, this, [this] {
     if (saveTable) saveTable();
   });
-  studyCurves_ = Button(QStringLiteral("Все расчеты на графике"), "StudyCurves", tab);
-  studyCurves_->setToolTip(
-      QStringLiteral("Показать кривые всех расчетов исследования на вкладке «Кривые»."));
+  studyCurves_ = Button(QCoreApplication::translate("Comparison", "Все расчеты на графике"),
+                        "StudyCurves", tab);
+  studyCurves_->setToolTip(QCoreApplication::translate(
+      "Comparison", "Показать кривые всех расчетов исследования на вкладке «Кривые»."));
   connect(studyCurves_, &QPushButton::clicked, this, [this] {
     if (showStudyCurves) showStudyCurves();
   });
@@ -161,7 +171,7 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   controls->addWidget(cancel_);
   controls->addWidget(progress_, 1);
   auto* choice = new QHBoxLayout;
-  choice->addWidget(new QLabel(QStringLiteral("На графике:"), tab));
+  choice->addWidget(new QLabel(QCoreApplication::translate("Comparison", "На графике:"), tab));
   choice->addWidget(ofS_);
   choice->addWidget(ofV_);
   choice->addStretch();
@@ -189,7 +199,8 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
 QWidget* ComparisonWindow::BuildCurvesTab() {
   auto* tab = new QWidget;
   curvesTitle_ = new QLabel(
-      QStringLiteral(
+      QCoreApplication::translate(
+          "Comparison",
           "Выберите расчеты в журнале и нажмите «Показать на графике», или покажите все расчеты "
           "исследования на вкладке «Сходимость»."),
       tab);
@@ -198,16 +209,18 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
   quantity_ = new QComboBox(tab);
   quantity_->setObjectName(QStringLiteral("Quantity"));
   connect(quantity_, &QComboBox::currentIndexChanged, this, [this] { DrawCurves(); });
-  auto* quantityLabel = new QLabel(QStringLiteral("Величина:"), tab);
+  auto* quantityLabel = new QLabel(QCoreApplication::translate("Comparison", "Величина:"), tab);
   quantityLabel->setBuddy(quantity_);
-  auto* reset = Button(QStringLiteral("Сбросить масштаб"), "ResetZoom", tab);
-  reset->setToolTip(QStringLiteral(
-      "Масштаб меняется, если выделить мышью прямоугольник или повернуть колесико."));
+  auto* reset =
+      Button(QCoreApplication::translate("Comparison", "Сбросить масштаб"), "ResetZoom", tab);
+  reset->setToolTip(QCoreApplication::translate(
+      "Comparison", "Масштаб меняется, если выделить мышью прямоугольник или повернуть колесико."));
 
   curves_ = new CurvesChart(this);
   curvesView_ = new ZoomableChartView(curves_->Chart(), tab);
   curvesView_->setObjectName(QStringLiteral("CurvesChart"));
-  curvesView_->setToolTip(QStringLiteral(
+  curvesView_->setToolTip(QCoreApplication::translate(
+      "Comparison",
       "Выделите прямоугольник мышью, чтобы увеличить; колесико увеличивает и уменьшает. Щелчок "
       "по названию в легенде скрывает или показывает кривую."));
   connect(reset, &QPushButton::clicked, this, [this] { curves_->ResetZoom(); });
@@ -218,9 +231,11 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
           [this](QPointF value) { ShowPointer(value); });
   connect(curvesView_, &ZoomableChartView::PointerLeft, pointer_, &QLabel::clear);
 
-  auto* saveChart = Button(QStringLiteral("Сохранить график…"), "SaveCurvesChart", tab);
+  auto* saveChart = Button(QCoreApplication::translate("Comparison", "Сохранить график…"),
+                           "SaveCurvesChart", tab);
   connect(saveChart, &QPushButton::clicked, this, [this] { SaveChart(); });
-  auto* copyChart = Button(QStringLiteral("Копировать график"), "CopyCurvesChart", tab);
+  auto* copyChart = Button(QCoreApplication::translate("Comparison", "Копировать график"),
+                           "CopyCurvesChart", tab);
   connect(copyChart, &QPushButton::clicked, this, [this] { CopyChart(); });
 
   auto* controls = new QHBoxLayout;
@@ -293,9 +308,9 @@ void ComparisonWindow::ShowConvergence(::ConvergenceView view) {
 
 void ComparisonWindow::DrawConvergenceChart() {
   const bool ofV = ofV_->isChecked();
-  FillConvergenceChart(
-      *convergenceChart_, ofV ? view_.errorsV : view_.errorsS,
-      ofV ? QStringLiteral("max |V − V точн|, м/с") : QStringLiteral("max |S − S точн|, м"));
+  FillConvergenceChart(*convergenceChart_, ofV ? view_.errorsV : view_.errorsS,
+                       ofV ? QCoreApplication::translate("Comparison", "max |V − V точн|, м/с")
+                           : QCoreApplication::translate("Comparison", "max |S − S точн|, м"));
 }
 
 void ComparisonWindow::ShowCurves(CurveSource source) {
@@ -324,8 +339,8 @@ void ComparisonWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ComparisonWindow::ShowPointer(QPointF value) {
-  pointer_->setText(QStringLiteral("T = ") + Number(value.x()) + QStringLiteral(" с;  ") +
-                    curves_->Plot().yTitle + QStringLiteral(" = ") + Number(value.y()));
+  pointer_->setText(QCoreApplication::translate("Comparison", "T = %1 с;  %2 = %3")
+                        .arg(Number(value.x()), curves_->Plot().yTitle, Number(value.y())));
 }
 
 QString ComparisonWindow::TableText() const {
@@ -367,7 +382,8 @@ QChartView* ComparisonWindow::ViewInTab() const {
 
 bool ComparisonWindow::SaveChart() {
   const QString name =
-      (tabs_->currentIndex() == 0 ? QStringLiteral("сходимость ") : QStringLiteral("кривые ")) +
+      (tabs_->currentIndex() == 0 ? QCoreApplication::translate("Comparison", "сходимость ")
+                                  : QCoreApplication::translate("Comparison", "кривые ")) +
       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
   return SaveChosenFile(this, ChartKind(), chooseChartPath, name, [this](const QString& path) {
     // The curves are reduced at the picture's own resolution while it is drawn.
@@ -378,8 +394,9 @@ bool ComparisonWindow::SaveChart() {
     if (curves) curves_->Reduce();
     if (bytes.isEmpty()) {
       return FileContent{{},
-                         SaveFailedMessage(QStringLiteral("график"), path,
-                                           QStringLiteral("график не удалось нарисовать"))};
+                         SaveFailedMessage(QCoreApplication::translate("Saving", "график"), path,
+                                           QCoreApplication::translate(
+                                               "Comparison", "график не удалось нарисовать"))};
     }
     return FileContent{bytes, QString()};
   });

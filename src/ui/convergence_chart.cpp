@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -48,7 +49,7 @@ void FillConvergenceChart(QChart& chart, const std::vector<PlotSeries>& methods,
     chart.removeAxis(axis);
     delete axis;
   }
-  QLogValueAxis* x = LogAxis(QStringLiteral("шаг h, с"));
+  QLogValueAxis* x = LogAxis(QCoreApplication::translate("Comparison", "шаг h, с"));
   QLogValueAxis* y = LogAxis(errorTitle);
   chart.addAxis(x, Qt::AlignBottom);
   chart.addAxis(y, Qt::AlignLeft);
@@ -87,7 +88,8 @@ void FillConvergenceChart(QChart& chart, const std::vector<PlotSeries>& methods,
         })->x();
     for (int slope : kReferenceSlopes) {
       auto* reference = new QLineSeries;
-      reference->setName(QStringLiteral("наклон ") + QString::number(slope));
+      reference->setName(
+          QCoreApplication::translate("Comparison", "наклон %1").arg(QString::number(slope)));
       reference->append(first);
       reference->append(hMin, first.y() * std::pow(hMin / first.x(), slope));
       reference->setPen(SlopePen(slope));

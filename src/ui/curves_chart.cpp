@@ -6,6 +6,7 @@
 #include <limits>
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -84,7 +85,7 @@ void CurvesChart::Show(CurvePlot plot) {
   }
   // A precision in the format is what lets the chart write the numbers in the user's locale.
   x_ = new QValueAxis;
-  x_->setTitleText(QStringLiteral("T, с"));
+  x_->setTitleText(QCoreApplication::translate("Comparison", "T, с"));
   x_->setLabelFormat(QStringLiteral("%.4g"));
   if (plot_.logY) {
     auto* log = new QLogValueAxis;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <new>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -42,7 +43,8 @@ QString StartFolder(const SaveKind& kind) {
 }  // namespace
 
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
-  if (QFileInfo(path).isDir()) return QStringLiteral("под этим именем есть папка");
+  if (QFileInfo(path).isDir())
+    return QCoreApplication::translate("Saving", "под этим именем есть папка");
   QSaveFile file(path);
   // Unbuffered: each write reaches the system here and is checked here. Qt 6.4's commit() answers
   // true when the flush of a buffer in its close fails, and puts the cut-off file in place.
@@ -66,7 +68,7 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& byt
 }
 
 QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason) {
-  return QStringLiteral("Не удалось сохранить %1 в файл %2: %3")
+  return QCoreApplication::translate("Saving", "Не удалось сохранить %1 в файл %2: %3")
       .arg(what, QDir::toNativeSeparators(path), reason);
 }
 
@@ -97,11 +99,11 @@ bool SaveChosenFile(QWidget* parent, const SaveKind& kind, const ChooseSavePath&
 namespace {
 
 SaveKind SamplesKind() {
-  return {QStringLiteral("Сохранить данные"),
-          {{QStringLiteral("Таблица CSV (*.csv)"), QString()},
-           {QStringLiteral("Все файлы (*)"), QString()}},
+  return {QCoreApplication::translate("Saving", "Сохранить данные"),
+          {{QCoreApplication::translate("Saving", "Таблица CSV (*.csv)"), QString()},
+           {QCoreApplication::translate("Saving", "Все файлы (*)"), QString()}},
           QStandardPaths::DocumentsLocation,
-          QStringLiteral("данные")};
+          QCoreApplication::translate("Saving", "данные")};
 }
 
 }  // namespace

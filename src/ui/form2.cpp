@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,14 +16,21 @@ namespace {
 
 // Nine blanks, the sentence on distribution, seven blanks: the sentence is worded so that the
 // whole line, blanks included, fits its label at the program's font.
-const QString kDistributionLine = QStringLiteral(
-    "         Это программа для всех: дайте ее другу, но не берите за это денег.       ");
+QString DistributionLine() {
+  return QCoreApplication::translate(
+      "Form2",
+      "         Это программа для всех: дайте ее другу, но не берите за это денег.       ");
+}
 // The program line holds two lines: what the program is, and under it its licence, each short
 // enough to stand whole on its line.
-const QString kProgramLine =
-    QStringLiteral("Velmor1 — учебное пособие. Вся справка — в этом окне.");
-const QString kLicenceLine =
-    QStringLiteral("Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later).");
+QString ProgramLine() {
+  return QCoreApplication::translate("Form2",
+                                     "Velmor1 — учебное пособие. Вся справка — в этом окне.");
+}
+QString LicenceLine() {
+  return QCoreApplication::translate("Form2",
+                                     "Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later).");
+}
 
 QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& place,
                   QWidget* parent) {
@@ -48,22 +56,23 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text1_->setTabChangesFocus(true);
-  text1_->setAccessibleName(QStringLiteral("Справка"));
+  text1_->setAccessibleName(QCoreApplication::translate("Form2", "Справка"));
 
-  MakeLabel(QStringLiteral("Label2"), kDistributionLine, TwipsToPixels({0, 3390, 6255, 255}), this);
-  QLabel* program = MakeLabel(QStringLiteral("Label1"), kProgramLine + '\n' + kLicenceLine,
+  MakeLabel(QStringLiteral("Label2"), DistributionLine(), TwipsToPixels({0, 3390, 6255, 255}),
+            this);
+  QLabel* program = MakeLabel(QStringLiteral("Label1"), ProgramLine() + '\n' + LicenceLine(),
                               TwipsToPixels({120, 3640, 4815, 415}), this);
   program->setWordWrap(true);
   program->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+  auto* close = new QPushButton(QCoreApplication::translate("Form2", "Закрыть"), this);
   close->setObjectName(QStringLiteral("Command1"));
   close->setGeometry(TwipsToPixels({5040, 3720, 1215, 300}));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
   for (const ControlHint& hint : Form2Hints()) {
     if (auto* control = findChild<QWidget*>(QString::fromUtf8(hint.name))) {
-      SetHint(control, QString::fromUtf8(hint.text));
+      SetHint(control, HintFor(Form2Hints(), QString::fromUtf8(hint.name)));
     }
   }
 

@@ -1,12 +1,14 @@
 #include "journal_help.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 QString JournalHelpText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "JournalHelp",
       "<h3>Журнал расчетов</h3>"
       "<p>Каждое нажатие кнопки расчета («Выполнить расчет», «Построить график от», "
       "«аналитически», «численно методом», «в приращениях») добавляет в журнал строку. Журнал "
@@ -70,7 +72,7 @@ QString JournalHelpText() {
 
 JournalHelp::JournalHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("JournalHelp"));
-  setWindowTitle(QStringLiteral("Журнал расчетов: справка"));
+  setWindowTitle(tr("Журнал расчетов: справка"));
   setAttribute(Qt::WA_DeleteOnClose);
   resize(620, 560);
 
@@ -78,9 +80,9 @@ JournalHelp::JournalHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   text_->setObjectName(QStringLiteral("JournalHelpText"));
   text_->setOpenLinks(false);
   text_->setHtml(JournalHelpText());
-  text_->setAccessibleName(QStringLiteral("Справка о журнале"));
+  text_->setAccessibleName(tr("Справка о журнале"));
 
-  auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+  auto* close = new QPushButton(tr("Закрыть"), this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

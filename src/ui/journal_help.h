@@ -5,8 +5,9 @@
 
 class QTextBrowser;
 
-// The explanation of the journal of runs: its columns, the closed form each problem is set
-// against and when there is none, the observed order, the rounding level and divergence.
+// The explanation of the journal of runs, in the language of the interface: its columns, the closed
+// form each problem is set against and when there is none, the observed order, the rounding level
+// and divergence.
 QString JournalHelpText();
 
 // A modeless window with that text and a close button; it is discarded when closed.

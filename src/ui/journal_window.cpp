@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QColor>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,10 +18,12 @@
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "common/journal_roles.h"
 #include "journal_help.h"
+#include "journal_print.h"
 
 namespace {
 
@@ -48,9 +52,12 @@ constexpr int kWidestColumnCharacters = 34;
 }  // namespace
 
 JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns, QWidget* parent)
-    : QWidget(parent, Qt::Window), runs_(runs), shown_(shownColumns ? shownColumns : &ownColumns_) {
+    : QWidget(parent, Qt::Window),
+      askToPrint(ShowPrintPreview),
+      runs_(runs),
+      shown_(shownColumns ? shownColumns : &ownColumns_) {
   setObjectName(QStringLiteral("JournalWindow"));
-  setWindowTitle(QStringLiteral("Журнал расчетов"));
+  setWindowTitle(QCoreApplication::translate("JournalWindow", "Журнал расчетов"));
   resize(1060, 500);
 
   sorted_ = new ShownRuns(this);
@@ -93,48 +100,62 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   // Ctrl+C copies whole rows, not the current cell as the view would.
   table_->installEventFilter(this);
 
-  auto* clearButton = new QPushButton(QStringLiteral("Очистить журнал"), this);
+  auto* clearButton =
+      new QPushButton(QCoreApplication::translate("JournalWindow", "Очистить журнал"), this);
   clearButton->setObjectName(QStringLiteral("ClearJournal"));
   connect(clearButton, &QPushButton::clicked, this, [this] {
     if (clear) clear();
   });
-  save_ = new QPushButton(QStringLiteral("Сохранить данные…"), this);
+  save_ = new QPushButton(QCoreApplication::translate("JournalWindow", "Сохранить данные…"), this);
   save_->setObjectName(QStringLiteral("SaveRunData"));
   connect(save_, &QPushButton::clicked, this, [this] {
     const int row = RowToSave();
     if (save && row >= 0) save(row);
   });
-  saveJournal_ = new QPushButton(QStringLiteral("Сохранить журнал…"), this);
+  saveJournal_ =
+      new QPushButton(QCoreApplication::translate("JournalWindow", "Сохранить журнал…"), this);
   saveJournal_->setObjectName(QStringLiteral("SaveJournal"));
   connect(saveJournal_, &QPushButton::clicked, this, [this] {
     if (saveJournal) saveJournal();
   });
   auto* help = new QPushButton(QStringLiteral("?"), this);
   help->setObjectName(QStringLiteral("JournalHelpButton"));
-  help->setToolTip(QStringLiteral("Что показывает журнал (F1)"));
-  help->setAccessibleName(QStringLiteral("Справка о журнале"));
+  help->setToolTip(QCoreApplication::translate("JournalWindow", "Что показывает журнал (F1)"));
+  help->setAccessibleName(QCoreApplication::translate("JournalWindow", "Справка о журнале"));
   help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("?")) * 5);
   connect(help, &QPushButton::clicked, this, &JournalWindow::ShowHelp);
   auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
   connect(helpKey, &QShortcut::activated, this, &JournalWindow::ShowHelp);
-  auto* chart = new QPushButton(QStringLiteral("Показать на графике"), this);
+  auto* chart =
+      new QPushButton(QCoreApplication::translate("JournalWindow", "Показать на графике"), this);
   chart->setObjectName(QStringLiteral("ShowOnChart"));
-  chart->setToolTip(QStringLiteral("Кривые выбранных расчетов на одном графике"));
+  chart->setToolTip(
+      QCoreApplication::translate("JournalWindow", "Кривые выбранных расчетов на одном графике"));
   connect(chart, &QPushButton::clicked, this, [this] {
     if (showOnChart) showOnChart(SelectedRows());
   });
-  auto* comparison = new QPushButton(QStringLiteral("Сравнение методов…"), this);
+  auto* comparison =
+      new QPushButton(QCoreApplication::translate("JournalWindow", "Сравнение методов…"), this);
   comparison->setObjectName(QStringLiteral("OpenComparison"));
   connect(comparison, &QPushButton::clicked, this, [this] {
     if (openComparison) openComparison();
   });
-  auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+  auto* print =
+      new QPushButton(QCoreApplication::translate("JournalWindow", "Печать журнала…"), this);
+  print->setObjectName(QStringLiteral("PrintJournal"));
+  print->setToolTip(
+      QCoreApplication::translate("JournalWindow",
+                                  "Таблица, как она показана, с датой, на листах в альбомной "
+                                  "ориентации"));
+  connect(print, &QPushButton::clicked, this, &JournalWindow::PrintJournal);
+  auto* close = new QPushButton(QCoreApplication::translate("JournalWindow", "Закрыть"), this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(clearButton);
   buttons->addWidget(save_);
   buttons->addWidget(saveJournal_);
+  buttons->addWidget(print);
   buttons->addWidget(chart);
   buttons->addWidget(comparison);
   buttons->addStretch();
@@ -197,28 +218,28 @@ int JournalWindow::RowToSave() const {
 }
 
 void JournalWindow::UpdateButtons() {
-  const auto run = [this](int row) {
-    return QStringLiteral("№ ") + runs_->index(row, 0).data().toString();
-  };
+  const auto run = [this](int row) { return runs_->index(row, 0).data().toString(); };
   const int row = RowToSave();
   const bool hasSamples =
       row >= 0 && runs_->index(row, 0).data(journal_roles::kHasSamples).toBool();
   save_->setEnabled(hasSamples);
   if (hasSamples) {
-    save_->setToolTip(QStringLiteral("Записать шаги расчета ") + run(row) +
-                      QStringLiteral(" в файл CSV"));
+    save_->setToolTip(tr("Записать шаги расчета № %1 в файл CSV").arg(run(row)));
   } else if (row >= 0) {
-    save_->setToolTip(QStringLiteral("У расчета ") + run(row) +
-                      QStringLiteral(" нет сохраненных шагов: выберите другой расчет"));
+    save_->setToolTip(
+        tr("У расчета № %1 нет сохраненных шагов: выберите другой расчет").arg(run(row)));
   } else {
     save_->setToolTip(
-        QStringLiteral("Сохранять нечего: в журнале нет расчета с шагами (они есть "
-                       "у расчетов, которые рисуют график)"));
+        QCoreApplication::translate("JournalWindow",
+                                    "Сохранять нечего: в журнале нет расчета с шагами (они есть "
+                                    "у расчетов, которые рисуют график)"));
   }
   const bool empty = runs_->rowCount() == 0;
   saveJournal_->setEnabled(!empty);
-  saveJournal_->setToolTip(empty ? QStringLiteral("Журнал пуст: сохранять нечего")
-                                 : QStringLiteral("Записать всю таблицу, все столбцы, в файл CSV"));
+  saveJournal_->setToolTip(
+      empty ? QCoreApplication::translate("JournalWindow", "Журнал пуст: сохранять нечего")
+            : QCoreApplication::translate("JournalWindow",
+                                          "Записать всю таблицу, все столбцы, в файл CSV"));
 }
 
 QMenu* JournalWindow::ColumnMenu() {
@@ -289,4 +310,13 @@ bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
 void JournalWindow::CopySelectedRows() const {
   if (SelectedRows().isEmpty()) return;
   QGuiApplication::clipboard()->setText(SelectedRowsText());
+}
+
+void JournalWindow::PrintJournal() {
+  const std::unique_ptr<QTextDocument> document =
+      JournalDocument(*table_, QDateTime::currentDateTime());
+  PrintLandscape(this, askToPrint,
+                 QCoreApplication::translate("JournalWindow", "Velmor1 — журнал расчетов"),
+                 QCoreApplication::translate("Saving", "журнал"),
+                 [&](QPrinter& printer) { return PrintJournalDocument(*document, printer); });
 }

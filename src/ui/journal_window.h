@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "print_preview.h"
+
 class QAbstractItemModel;
 class QMenu;
 class QPushButton;
@@ -37,6 +39,8 @@ class JournalWindow : public QWidget {
   // "Показать на графике": the selected rows' curves on one chart; "Сравнение методов…".
   std::function<void(const QList<int>& rows)> showOnChart;
   std::function<void()> openComparison;
+  // "Печать журнала…": Qt's print preview unless a test puts another function here.
+  AskToPrint askToPrint;
 
   QTableView* Table() const { return table_; }
   // The model's rows that are selected, in the order shown.
@@ -44,6 +48,8 @@ class JournalWindow : public QWidget {
   // The selected rows as a header line and one tab-separated line each.
   QString SelectedRowsText() const;
   void CopySelectedRows() const;
+  // The table as shown, its rows and shown columns, with a header and the date, on landscape pages.
+  void PrintJournal();
   // The model's row "Сохранить данные…" saves: the last one selected, or with none selected the
   // newest run with samples; -1 when there is none.
   int RowToSave() const;

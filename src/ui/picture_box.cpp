@@ -1,44 +1,53 @@
 #include "picture_box.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 #include "canvas_export.h"
 #include "common/control_table.h"
+#include "framed_picture.h"
+#include "large_view.h"
 
 namespace {
 
 SaveKind PictureKind() {
-  return {QStringLiteral("Сохранить рисунок"), PictureFileKinds(), QStandardPaths::PicturesLocation,
-          QStringLiteral("рисунок")};
+  return {QCoreApplication::translate("Canvas", "Сохранить рисунок"), PictureFileKinds(),
+          QStandardPaths::PicturesLocation, QCoreApplication::translate("Saving", "рисунок")};
 }
 
 QString ProposedPictureName() {
-  return QStringLiteral("рисунок ") +
+  return QCoreApplication::translate("Canvas", "рисунок ") +
          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }
 
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
-    : QWidget(parent), choosePicturePath([](QWidget* parent, const QString& proposedPath) {
+    : QWidget(parent),
+      choosePicturePath([](QWidget* parent, const QString& proposedPath) {
         const SaveKind kind = PictureKind();
         return AskSavePath(parent, kind.dialogTitle, kind.fileKinds, proposedPath);
-      }) {
+      }),
+      askToPrint(ShowPrintPreview) {
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setGeometry(geometry);
-  setAccessibleName(QStringLiteral("Рисунок"));
-  setAccessibleDescription(QStringLiteral(
+  setAccessibleName(QCoreApplication::translate("Canvas", "Рисунок"));
+  setAccessibleDescription(QCoreApplication::translate(
+      "Canvas",
       "Поле графиков с сеткой: 25 клеток по горизонтали и 10,5 по вертикали, одна клетка — 1 см "
       "шкалы. При развертке по T и во второй части синим отмечается путь S, красным — скорость V, "
       "зеленым — сила F; при развертках по Vgo и Vsr синим — кпд, красным — продолжительность "
@@ -50,17 +59,37 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
                                           palette().color(QPalette::HighlightedText),
                                           palette().color(QPalette::WindowText), font());
 
-  entries_.copyPicture = new QAction(QStringLiteral("Копировать рисунок"), this);
-  entries_.copyPicture->setShortcut(QKeySequence::Copy);
-  entries_.copyPicture->setShortcutContext(Qt::WidgetShortcut);
-  connect(entries_.copyPicture, &QAction::triggered, this, [this] { CopyPicture(); });
-  entries_.savePicture = new QAction(QStringLiteral("Сохранить рисунок…"), this);
-  entries_.savePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-  entries_.savePicture->setShortcutContext(Qt::WindowShortcut);
-  connect(entries_.savePicture, &QAction::triggered, this, [this] { SavePicture(); });
+  const auto entry = [this](const QString& text, const QKeySequence& keys,
+                            Qt::ShortcutContext context, void (PictureBox::*chosen)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    action->setShortcutContext(context);
+    connect(action, &QAction::triggered, this, [this, chosen] { (this->*chosen)(); });
+    return action;
+  };
+  entries_.copyPicture = entry(QCoreApplication::translate("Canvas", "Копировать рисунок"),
+                               QKeySequence::Copy, Qt::WidgetShortcut, &PictureBox::CopyPicture);
+  entries_.savePicture = entry(QCoreApplication::translate("Canvas", "Сохранить рисунок…"),
+                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), Qt::WindowShortcut,
+                               &PictureBox::SavePicture);
+  entries_.saveBarePicture =
+      entry(QCoreApplication::translate("Canvas", "Сохранить рисунок без шкалы…"), QKeySequence(),
+            Qt::WindowShortcut, &PictureBox::SaveBarePicture);
+  entries_.printPicture = entry(QCoreApplication::translate("Canvas", "Печать рисунка…"),
+                                QKeySequence::Print, Qt::WindowShortcut, &PictureBox::PrintPicture);
+  entries_.largeView =
+      entry(QCoreApplication::translate("Canvas", "Рисунок крупно"), QKeySequence(Qt::Key_F11),
+            Qt::WindowShortcut, &PictureBox::ShowLargeView);
+  entries_.saveBarePicture->setToolTip(QCoreApplication::translate(
+      "Canvas", "Только поле графика, без чисел шкалы и подписи оси, как на экране"));
+  // The window's "Печать…" holds Ctrl+P; this entry, which is in no widget but the menu, shows it.
   addAction(entries_.copyPicture);
   addAction(entries_.savePicture);
+  addAction(entries_.saveBarePicture);
+  addAction(entries_.largeView);
 }
+
+PictureBox::~PictureBox() { delete largeView_; }
 
 QRect PictureBox::InnerRect() const {
   return rect().adjusted(kCanvasBorderPixels, kCanvasBorderPixels, -kCanvasBorderPixels,
@@ -69,14 +98,70 @@ QRect PictureBox::InnerRect() const {
 
 void PictureBox::Present() {
   const QRect dirty = canvas_->TakeDirty();
-  if (!dirty.isEmpty()) update(dirty.translated(InnerRect().topLeft()));
+  if (dirty.isEmpty()) return;
+  update(dirty.translated(InnerRect().topLeft()));
+  if (largeView_) largeView_->Follow();
 }
 
-void PictureBox::CopyPicture() { QGuiApplication::clipboard()->setImage(canvas_->Image()); }
+CanvasFrame PictureBox::Frame() const { return FrameAround(*this, InnerRect()); }
 
-void PictureBox::SavePicture() {
+void PictureBox::CopyPicture() {
+  const CanvasFrame frame = Frame();
+  auto* data = new QMimeData;
+  data->setImageData(FramedImage(frame, *canvas_, kClipboardScale));
+  const QByteArray svg = FramedSvg(frame, *canvas_);
+  if (!svg.isEmpty()) data->setData(QStringLiteral("image/svg+xml"), svg);
+  QByteArray bare;
+  QBuffer buffer(&bare);
+  buffer.open(QIODevice::WriteOnly);
+  if (canvas_->Image().save(&buffer, "PNG"))
+    data->setData(QLatin1String(kBareCanvasMimeType), bare);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void PictureBox::Save(bool framed) {
   SaveChosenFile(window(), PictureKind(), choosePicturePath, ProposedPictureName(),
-                 [this](const QString& path) { return PictureFile(*canvas_, path); });
+                 [this, framed](const QString& path) {
+                   return framed ? FramedPictureFile(Frame(), *canvas_, path)
+                                 : PictureFile(*canvas_, path);
+                 });
+}
+
+void PictureBox::SavePicture() { Save(true); }
+
+void PictureBox::SaveBarePicture() { Save(false); }
+
+void PictureBox::PrintPicture() {
+  PrintLandscape(window(), askToPrint, QCoreApplication::translate("Canvas", "Velmor1 — рисунок"),
+                 QCoreApplication::translate("Saving", "рисунок"), [this](QPrinter& printer) {
+                   return PrintFramedPicture(printer, Frame(), *canvas_);
+                 });
+}
+
+bool PrintFramedPicture(QPrinter& printer, const CanvasFrame& frame, const CanvasImage& canvas) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  SmoothPainting(painter);
+  PaintFramedPictureFitted(painter, QRectF(0, 0, printer.width(), printer.height()), frame, canvas);
+  return painter.end();
+}
+
+void PictureBox::ShowLargeView() {
+  if (largeView_) {
+    largeView_->ToggleFullScreen();
+    return;
+  }
+  largeView_ = new LargeView(*this, window());
+  largeView_->setAttribute(Qt::WA_DeleteOnClose);
+  largeView_->show();
+  largeView_->raise();
+  largeView_->activateWindow();
+}
+
+LargeView* PictureBox::LargeViewWindow() const { return largeView_; }
+
+void PictureBox::CloseLargeView() {
+  if (largeView_) largeView_->close();
 }
 
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {

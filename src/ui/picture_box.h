@@ -2,47 +2,79 @@
 
 #include <functional>
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include "canvas_frame.h"
 #include "canvas_image.h"
 #include "canvas_menu.h"
+#include "print_preview.h"
 
+class LargeView;
 class QAction;
+class QMenu;
 
-// The canvas's tooltip.
+// How much finer than the window the picture on the clipboard is.
+inline constexpr int kClipboardScale = 2;
+// The MIME type under which the clipboard holds the bare canvas as PNG, beside the framed picture.
+inline constexpr char kBareCanvasMimeType[] = "image/x-velmor1-bare-canvas";
+
 // Picture2: shows the canvas image inside a sunken border. Drawing goes into the image; the
 // widget copies only what changed to the screen, and only when Present is called. Its context
-// menu copies the picture (Ctrl+C while the canvas has focus) or saves it (Ctrl+Alt+S in its
-// window).
+// menu copies the picture (Ctrl+C while the canvas has focus), saves it with its scale
+// (Ctrl+Alt+S in its window) or without, prints it, and shows it large (F11).
 class PictureBox : public QWidget {
  public:
   // geometry in the parent's pixels, border included.
   PictureBox(QWidget* parent, const QRect& geometry);
+  ~PictureBox() override;
 
   CanvasImage& Canvas() { return *canvas_; }
   const CanvasImage& Canvas() const { return *canvas_; }
 
-  // Schedules a repaint of what was drawn since the last call.
+  // Schedules a repaint of what was drawn since the last call, here and in the large view.
   void Present();
 
   QAction* CopyAction() const { return entries_.copyPicture; }
   QAction* SaveAction() const { return entries_.savePicture; }
+  QAction* SaveBareAction() const { return entries_.saveBarePicture; }
+  // "Печать рисунка…": its shortcut, Ctrl+P, is shown here and held by the window's own entry.
+  QAction* PrintAction() const { return entries_.printPicture; }
+  QAction* LargeViewAction() const { return entries_.largeView; }
   // The journal of runs' entries of the context menu, after the picture's.
   void SetJournalEntries(QAction* openJournal, QAction* saveRunData) {
     entries_.openJournal = openJournal;
     entries_.saveRunData = saveRunData;
   }
+  // "Темп показа", the last entry of the context menu.
+  void SetPaceMenu(QMenu* pace) { entries_.pace = pace; }
 
-  // Puts the image, at the window's pixel ratio, on the clipboard.
+  // The axis numbers and caption the window shows around the canvas, as they are now.
+  CanvasFrame Frame() const;
+
+  // Puts the picture with its scale on the clipboard at twice the window's size, as an image and
+  // as SVG, and the bare canvas at the window's pixel ratio as PNG under kBareCanvasMimeType.
   void CopyPicture();
-  // Asks for a file and writes the picture into it; a failure is shown in a message.
+  // Ask for a file and write the picture into it, with its scale or bare; a failure is shown in
+  // a message.
   void SavePicture();
+  void SaveBarePicture();
+  // The picture with its scale, fitted to a landscape page.
+  void PrintPicture();
+  // "Рисунок крупно": opens the large view, or switches an open one between a window and the
+  // full screen.
+  void ShowLargeView();
+  // The large view, or null while none is open.
+  LargeView* LargeViewWindow() const;
+  void CloseLargeView();
 
   // Asks where to save the picture, starting from the proposed path (folder and name without a
   // suffix); returns the chosen path, or an empty text when the user cancels. Qt's file dialog
   // unless a test puts another function here.
   std::function<QString(QWidget* parent, const QString& proposedPath)> choosePicturePath;
+  // Qt's print preview unless a test puts another function here.
+  AskToPrint askToPrint;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,7 +82,13 @@ class PictureBox : public QWidget {
 
  private:
   QRect InnerRect() const;
+  void Save(bool framed);
 
   std::unique_ptr<CanvasImage> canvas_;
   CanvasMenuEntries entries_;
+  QPointer<LargeView> largeView_;
 };
+
+// Paints the picture with its scale as large as fits on the printer's page; false when the
+// printer cannot be painted on.
+bool PrintFramedPicture(QPrinter& printer, const CanvasFrame& frame, const CanvasImage& canvas);

@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include "common/control_table.h"
+#include "common/failures.h"
 #include "form1.h"
 #include "message_box.h"
 #include "picture_box.h"
@@ -56,6 +57,15 @@ QtForm::QtForm(Form1& window) : window_(window), frameMilliseconds_(FrameMillise
   window_.Picture2()->Canvas().changed = [this] { ScheduleFlush(); };
   connect(&window_, &Form1::Closed, this, [this] { windowClosed_ = true; });
   sinceFlush_.start();
+  // A paced run's progress is the time it shows in Tsum.
+  pace_.modelTime = [this]() -> std::optional<double> {
+    try {
+      return texts_.Number(Control::Text32);
+    } catch (const Failure&) {
+      return std::nullopt;
+    }
+  };
+  pace_.interrupted = [this] { return windowClosed_ || values_.StopRequested == 1; };
 }
 
 const QString& QtForm::Text(Control box) const { return texts_.Text(box); }
@@ -115,6 +125,7 @@ int QtForm::ProcessWindowEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     lastEvents_ = FreshTime();
   }
+  if (pace_.Active()) pace_.Wait();
   if (windowClosed_) throw WindowClosed{};
   return countOpenWindows ? countOpenWindows() : (window_.isVisible() ? 1 : 0);
 }
@@ -129,10 +140,12 @@ void QtForm::HandleEvents() {
 
 void QtForm::RunInProgressChanged(bool inProgress) {
   if (inProgress) {
+    pace_.RunBegins();
     SetRunButtonsEnabled(false);
     lastEvents_.reset();  // the first step is shown, and what came with the click handled, at once
     return;
   }
+  pace_.RunEnds();
   // The clicks that arrived during the run's last millisecond still find the run buttons
   // disabled, as they were when they were made.
   HandleEvents();

@@ -14,6 +14,7 @@
 #include "common/box_texts.h"
 #include "common/form.h"
 #include "sparse_clock.h"
+#include "run_pace.h"
 
 class Form1;
 class QAbstractButton;
@@ -59,6 +60,9 @@ class QtForm : public QObject, public Form {
   // for a read at each of them as much as for a step.
   std::function<Clock::time_point()> now;
 
+  // How fast the runs are shown ("Темп показа"); a paced run waits in its yields.
+  RunPace& Pacing() { return pace_; }
+
   // How many of the program's windows are open, as Yield reports it. The owner of the windows
   // sets it; by default only the main window counts.
   std::function<int()> countOpenWindows;
@@ -100,6 +104,7 @@ class QtForm : public QObject, public Form {
   // When the yields last handled events; "never" makes the next yield handle them.
   std::optional<Clock::time_point> lastEvents_;
   SparseClock clock_;
+  RunPace pace_;
 };
 
 // The four buttons that start a plotting run.

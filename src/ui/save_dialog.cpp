@@ -1,5 +1,6 @@
 #include "save_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -27,13 +28,14 @@ class SaveDialog : public QFileDialog {
 }  // namespace
 
 QList<FileKind> PictureFileKinds() {
-  return {{QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png")},
-          {QStringLiteral("Рисунок SVG (*.svg)"), QStringLiteral("svg")},
-          {QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf")}};
+  return {{QCoreApplication::translate("Saving", "Рисунок PNG (*.png)"), QStringLiteral("png")},
+          {QCoreApplication::translate("Saving", "Рисунок SVG (*.svg)"), QStringLiteral("svg")},
+          {QCoreApplication::translate("Saving", "Документ PDF (*.pdf)"), QStringLiteral("pdf")}};
 }
 
 QString QuotedNameRefusal() {
-  return QStringLiteral("Имя файла с двойными кавычками (\") не принимается: введите имя без них");
+  return QCoreApplication::translate(
+      "Saving", "Имя файла с двойными кавычками (\") не принимается: введите имя без них");
 }
 
 QString AskSavePath(QWidget* parent, const QString& title, const QList<FileKind>& kinds,

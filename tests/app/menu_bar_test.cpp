@@ -44,10 +44,13 @@ TEST_F(MenuBarTest, EveryEntryStandsInItsMenuWithItsShortcut) {
                                            "Сбросить к начальным значениям\tCtrl+N",
                                            "-",
                                            "Сохранить рисунок…\tCtrl+Alt+S",
+                                           "Печать…\tCtrl+P",
                                            "-",
                                            "Выход\tCtrl+Q",
                                        }));
-  EXPECT_EQ(Entries(menu("ViewMenu")), QStringList({"Журнал расчетов…\tCtrl+J"}));
+  EXPECT_EQ(Entries(menu("ViewMenu")),
+            QStringList(
+                {"Журнал расчетов…\tCtrl+J", "Сравнение методов…\tCtrl+M", "Рисунок крупно\tF11"}));
   EXPECT_EQ(Entries(menu("HelpMenu")), QStringList({"О программе\tF1"}));
   // The picture's entry and the journal's are those of the canvas's menu: one action each.
   EXPECT_EQ(menu("FileMenu")->actions()[6], Window().Picture2()->SaveAction());

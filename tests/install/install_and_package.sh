@@ -34,6 +34,52 @@ check_screenshot_address() {
     || fail "the AppStream file names the screenshot $address"
 }
 
+# The titles of the windows the program shows once Ctrl+J has opened its journal of runs, whose
+# title is in the language of the interface; started as "window_titles [NAME=VALUE...] PROGRAM
+# [ARGUMENT...]" in the C.UTF-8 locale on an X server of its own.
+window_titles() {
+  local number id="" titles="" server app
+  number="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
+  server=$!
+  for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+  local display=":$(head -1 "$number")"
+  rm -f "$number"
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    "$@" 2>/dev/null &
+  app=$!
+  for _ in $(seq 100); do
+    id="$(DISPLAY="$display" xdotool search --onlyvisible --name '^Velmor1$' 2>/dev/null | head -1)"
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  if [ -n "$id" ]; then
+    DISPLAY="$display" xdotool windowfocus --sync "$id" key ctrl+j
+    for _ in $(seq 100); do
+      titles="$(DISPLAY="$display" xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null)"
+      [ "$(wc -l <<<"$titles")" -ge 2 ] && break
+      sleep 0.1
+    done
+  fi
+  kill "$app" "$server" 2>/dev/null || true
+  wait "$app" "$server" 2>/dev/null || true
+  echo "$titles"
+}
+
+# The program speaks English under LANGUAGE=en and with --lang en, Russian otherwise.
+check_languages() {
+  local program="$1" titles
+  echo "== the languages of $program"
+  titles="$(window_titles LANGUAGE=en "$program")"
+  grep -qx "Journal of runs" <<<"$titles" || fail "under LANGUAGE=en the program shows: $titles"
+  titles="$(window_titles LANG=ru_RU.UTF-8 "$program" --lang en)"
+  grep -qx "Journal of runs" <<<"$titles" || fail "with --lang en the program shows: $titles"
+  titles="$(window_titles LANGUAGE=en LC_ALL=C "$program")"
+  grep -qx "Журнал расчетов" <<<"$titles" || fail "in the C locale the program shows: $titles"
+  titles="$(window_titles "$program")"
+  grep -qx "Журнал расчетов" <<<"$titles" || fail "by default the program shows: $titles"
+}
+
 echo "== cmake --install into $prefix"
 "$cmake" --install "$build" --prefix "$prefix"
 
@@ -110,6 +156,8 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$program" || status=$?
 [ "$status" = 124 ] || fail "the installed program ended by itself with status $status"
 
+check_languages "$program"
+
 echo "== task files: their type, its icon, and the menu entry that opens them"
 task_type=application/x-velmor1-task
 [ -f "$prefix/share/mime/packages/$id.xml" ] || fail "no MIME type file"
@@ -154,6 +202,7 @@ done
 unpacked="$packages/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 check_binary "$unpacked/usr/bin/velmor1"
+check_languages "$unpacked/usr/bin/velmor1"
 check_screenshot_address "$unpacked/usr/share/metainfo/$id.metainfo.xml" /usr
 cmp "$copyright" "$unpacked/usr/share/doc/velmor1/copyright" || fail "the package's copyright"
 

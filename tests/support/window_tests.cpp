@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/application_look.h"
+#include "ui/qt_translations.h"
 
 int RunWindowTests(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +14,7 @@ int RunWindowTests(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ConfigureApplicationLook(application);
+  LoadTranslations(application, InterfaceLanguage::Russian);
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   return RUN_ALL_TESTS();
 }

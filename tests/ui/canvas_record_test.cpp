@@ -126,7 +126,7 @@ TEST_F(CanvasRecordTest, PastItsLimitTheRecordStopsGrowingAndOnlyPngIsSaved) {
   // PNG and copying go on from the live image.
   chosen = folder.filePath("big.png");
   const std::size_t before = messages_.Messages().size();
-  box.SaveAction()->trigger();
+  box.SaveBareAction()->trigger();
   EXPECT_EQ(messages_.Messages().size(), before);
   EXPECT_TRUE(QImage(chosen).convertToFormat(QImage::Format_RGB32) ==
               Canvas().Image().convertToFormat(QImage::Format_RGB32));

@@ -274,7 +274,7 @@ TEST_F(ComparisonWindowTest, RowsChosenInTheJournalShareOneChart) {
   QChart* chart = window->CurvesChartView()->chart();
   EXPECT_TRUE(chart->legend()->isVisible());
   EXPECT_EQ(chart->legend()->markers().size(), 4);
-  EXPECT_EQ(window->Quantity()->count(), 3);  // S, V, F
+  EXPECT_EQ(window->Quantity()->count(), 6);  // S, V, F, both errors, the energy
 
   // A click on a legend entry hides its curve and shows it again; the entry stays.
   QLegendMarker* marker = chart->legend()->markers(series[1]).first();
@@ -314,6 +314,28 @@ TEST_F(ComparisonWindowTest, RowsChosenInTheJournalShareOneChart) {
   QApplication::sendEvent(window->CurvesChartView()->viewport(), &move);
   EXPECT_TRUE(window->PointerStatus()->text().startsWith(QStringLiteral("T = ")))
       << window->PointerStatus()->text().toStdString();
+
+  // Compared at every step with the closed form of the mass on the spring: besides S, V and F,
+  // their errors and their energies, with the exact energy as a curve of its own.
+  QStringList quantities;
+  for (int i = 0; i < window->Quantity()->count(); ++i)
+    quantities << window->Quantity()->itemText(i);
+  EXPECT_EQ(quantities, QStringList({"путь S(T)", "скорость V(T)", "сила F(T)", "ошибка S − S точн",
+                                     "|S − S точн|, логарифмическая шкала", "энергия E(T)"}));
+  window->Quantity()->setCurrentIndex(quantities.indexOf("ошибка S − S точн"));
+  QApplication::processEvents();
+  double largestEulerError = 0;
+  const std::vector<QList<QPointF>> errorCurves = window->Curves().ShownPoints();
+  for (const QPointF& p : errorCurves[0]) {
+    largestEulerError = std::max(largestEulerError, std::fabs(p.y()));
+  }
+  EXPECT_NEAR(largestEulerError, main_->Runs().Runs().Rows()[0].errors.maxErrorS,
+              1e-9 * largestEulerError);
+  window->Quantity()->setCurrentIndex(quantities.indexOf("энергия E(T)"));
+  QApplication::processEvents();
+  // Rows of the journal may be of different problems: no exact energy is drawn for them.
+  ASSERT_EQ(window->Curves().Series().size(), 4u);
+  EXPECT_GT(window->Curves().ShownPoints()[0].size(), 2);
 }
 
 // A curve of 2²⁰ samples shows as a few points a pixel column, its extremes kept, however far it

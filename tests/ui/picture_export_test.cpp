@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,17 +25,18 @@ namespace {
 class PictureExportTest : public WindowTest {
  protected:
   PictureBox& Box() { return *Window().Picture2(); }
-  // Saves through the menu's action into the file, as if the user had chosen it in the dialog.
-  void SaveAs(const QString& path) {
+  // Saves through the menu's action (the picture with its scale unless told) into the file, as if
+  // the user had chosen it in the dialog.
+  void SaveAs(const QString& path, QAction* action = nullptr) {
     Box().choosePicturePath = [path, this](QWidget*, const QString& proposed) {
       proposed_ = proposed;
       return path;
     };
-    Box().SaveAction()->trigger();
+    (action ? action : Box().SaveAction())->trigger();
   }
-  QByteArray Saved(const QString& name) {
+  QByteArray Saved(const QString& name, QAction* action = nullptr) {
     const QString path = folder_.filePath(name);
-    SaveAs(path);
+    SaveAs(path, action);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
     return file.readAll();
@@ -57,8 +59,10 @@ TEST_F(PictureExportTest, RightButtonOpensTheMenuWithCopyAndSave) {
                           Box().mapToGlobal(Box().rect().center()));
   QApplication::sendEvent(&Box(), &click);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !entries.isEmpty(); }));
-  EXPECT_EQ(entries, QStringList({"Копировать рисунок", "Сохранить рисунок…", "",
-                                  "Журнал расчетов…", "Сохранить данные…", "Сравнение методов…"}));
+  EXPECT_EQ(entries,
+            QStringList({"Копировать рисунок", "Сохранить рисунок…", "Сохранить рисунок без шкалы…",
+                         "Печать рисунка…", "Рисунок крупно", "", "Журнал расчетов…",
+                         "Сохранить данные…", "Сравнение методов…", "", "Темп показа"}));
   EXPECT_TRUE(Box().toolTip().contains("Правая кнопка мыши"));
   EXPECT_TRUE(Box().toolTip().contains("журнал расчетов"));
 }
@@ -68,9 +72,14 @@ TEST_F(PictureExportTest, CtrlCOnTheCanvasPutsItsImageOnTheClipboard) {
   QApplication::clipboard()->clear();
   Box().setFocus();
   QTest::keyClick(&Box(), Qt::Key_C, Qt::ControlModifier);
+  // The picture with its scale, at twice the window's size; the bare canvas beside it.
   const QImage copied = QApplication::clipboard()->image();
-  EXPECT_EQ(copied.size(), Canvas().Image().size());
-  EXPECT_TRUE(copied.convertToFormat(QImage::Format_RGB32) == Canvas().Image());
+  EXPECT_EQ(copied.size(), FramedBounds(Box().Frame()).size().toSize() * kClipboardScale);
+  QImage bare;
+  ASSERT_TRUE(
+      bare.loadFromData(QApplication::clipboard()->mimeData()->data(kBareCanvasMimeType), "PNG"));
+  EXPECT_EQ(bare.size(), Canvas().Image().size());
+  EXPECT_TRUE(bare.convertToFormat(QImage::Format_RGB32) == Canvas().Image());
 }
 
 TEST_F(PictureExportTest, CtrlAltSInTheWindowSavesAndTheNextSaveStartsInTheSameFolder) {
@@ -92,7 +101,7 @@ TEST_F(PictureExportTest, CtrlAltSInTheWindowSavesAndTheNextSaveStartsInTheSameF
 TEST_F(PictureExportTest, PngIsFourTimesTheWindowWithThePointsAtTheirScaledPlaces) {
   Click(Control::Command10);  // points only, on the grid
   QImage png;
-  ASSERT_TRUE(png.loadFromData(Saved("picture.png"), "PNG"));
+  ASSERT_TRUE(png.loadFromData(Saved("picture.png", Box().SaveBareAction()), "PNG"));
   EXPECT_EQ(png.size(), Canvas().LogicalSize() * kPngScale);
   // Every logical pixel that shows a plotted colour shows it in the middle of its 4 × 4 block.
   const QImage& live = Canvas().Image();
@@ -132,7 +141,7 @@ TEST_F(PictureExportTest, SvgHoldsAnElementForEachKindOfOperation) {
   for (float x : {8.0f, 9.0f}) DrawMarker(Canvas(), MarkerShape::Circle, x, 5, colours::kBlue);
   Canvas().DrawText(15, 9.7f, "КПДmax =  99,98");
 
-  QXmlStreamReader svg(Saved("picture.svg"));
+  QXmlStreamReader svg(Saved("picture.svg", Box().SaveBareAction()));
   std::map<QString, int> elements;
   QString text;
   while (!svg.atEnd()) {

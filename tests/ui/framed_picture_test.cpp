@@ -1,0 +1,232 @@
+// The picture with its scale, as it leaves the window: saved as PNG, SVG or PDF, copied, printed.
+// Its labels are the window's own, laid out as the window lays them out, around the canvas's
+// drawing.
+#include "ui/framed_picture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include "common/control_table.h"
+#include "picture_checks.h"
+#include "ui/canvas_export.h"
+#include "ui/journal_print.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The texts of an SVG's text elements, one after another; the pieces of one text (one for each
+// script in it) are separated by blanks, which `simplified` then makes single.
+QString SvgTexts(const QByteArray& bytes) {
+  QXmlStreamReader svg(bytes);
+  QStringList texts;
+  while (!svg.atEnd()) {
+    if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QLatin1String("text")) {
+      texts << svg.readElementText();
+    }
+  }
+  EXPECT_FALSE(svg.hasError()) << qPrintable(svg.errorString());
+  return texts.join(QLatin1Char(' ')).simplified();
+}
+
+int PdfPages(const QByteArray& pdf) {
+  return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page\\b")));
+}
+
+bool LandscapeA4(const QByteArray& pdf) {
+  return QString::fromLatin1(pdf).contains(
+      QRegularExpression("/MediaBox\\s*\\[0 0 84[12][.\\d]* 59[45][.\\d]*\\]"));
+}
+
+class FramedPictureTest : public WindowTest {
+ protected:
+  PictureBox& Box() { return *Window().Picture2(); }
+
+  QByteArray Saved(const QString& name) {
+    const QString path = folder_.filePath(name);
+    Box().choosePicturePath = [path](QWidget*, const QString&) { return path; };
+    Box().SaveAction()->trigger();
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    return file.readAll();
+  }
+
+  // The window's labels beside the canvas, read as a user reads them: the numbers left of it
+  // from the top, those below it from the left, then the axis caption.
+  QString WindowScale() {
+    const QRect canvas = Box().geometry();
+    QStringList left, below;
+    QString caption;
+    for (const QLabel* label : Window().findChildren<QLabel*>()) {
+      const QRect g = label->geometry();
+      if (g.right() < canvas.left() && g.top() > canvas.top() && g.bottom() < canvas.bottom()) {
+        left << label->text();
+      } else if (g.top() > canvas.bottom() && g.top() < canvas.bottom() + 20) {
+        if (label->objectName() == "Label71") {
+          caption = label->text();
+        } else {
+          below << label->text();
+        }
+      }
+    }
+    return (left + below + QStringList{caption}).join(' ');
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(FramedPictureTest, TheSvgHoldsTheWindowsScaleAsTextAfterEachKindOfRun) {
+  struct Case {
+    const char* name;
+    Control option;  // chosen before the click
+    Control button;
+    const char* canvasTexts;  // what the run itself writes on the canvas
+  };
+  const Case cases[] = {
+      {"sweep by T", Control::Option19, Control::Command9, ""},
+      {"sweep by Vgo", Control::Option7, Control::Command9, "КПД max ="},
+      {"Runge-Kutta", Control::Option24, Control::Command3, ""},
+      {"increments", Control::Option21, Control::Command18, ""},
+  };
+  const QString scale = "10 9 8 7 6 5 4 3 2 1 0 2 4 6 8 10 12 14 16 18 20 (V-Vn)/MV, см";
+  ASSERT_EQ(WindowScale(), scale) << "the window's own labels";
+  for (const Case& c : cases) {
+    Click(Control::Command5);
+    Window().Option(c.option)->click();
+    Click(c.button);
+    const QString texts = SvgTexts(Saved(QString("%1.svg").arg(c.name)));
+    EXPECT_TRUE(texts.endsWith(WindowScale())) << c.name << ": " << qPrintable(texts);
+    EXPECT_TRUE(texts.startsWith(c.canvasTexts)) << c.name << ": " << qPrintable(texts);
+  }
+  EXPECT_TRUE(messages_.Texts().isEmpty()) << qPrintable(messages_.Texts().join('\n'));
+}
+
+// At four times the window's size: the canvas's drawing in the middle, the numbers where the
+// window has them against the canvas, in the window's font, on white.
+TEST_F(FramedPictureTest, ThePngShowsTheCanvasAndTheLabelsWhereTheWindowHasThem) {
+  Click(Control::Command10);
+  QImage png;
+  ASSERT_TRUE(png.loadFromData(Saved("framed.png"), "PNG"));
+  const QRectF bounds = FramedBounds(Box().Frame());
+  EXPECT_EQ(png.size(), bounds.size().toSize() * kPngScale);
+  EXPECT_GT(bounds.width(), Canvas().LogicalSize().width() + 2 * kFrameMargin + 10);
+  EXPECT_GT(bounds.height(), Canvas().LogicalSize().height() + 2 * kFrameMargin + 10);
+  EXPECT_EQ(png.pixelColor(1, 1), QColor(Qt::white)) << "the margin";
+
+  const QPointF origin = -bounds.topLeft() * kPngScale;
+  const CanvasComparison drawn = CompareWithCanvas(png, {origin, double{kPngScale}}, Canvas());
+  EXPECT_GT(drawn.plotted, 1000);
+  // Where points of two colours overlap, the smoothed edges of one blend into the other.
+  EXPECT_LT(drawn.missing, drawn.plotted / 50) << drawn.plotted;
+  EXPECT_LT(drawn.astray, drawn.plotted / 50) << drawn.plotted;
+
+  // The numbers left of the canvas and those below it, against the window's own.
+  const QImage window = Window().grab().toImage();
+  const QPoint corner = Box().mapTo(&Window(), QPoint(kCanvasBorderPixels, kCanvasBorderPixels));
+  const QSize canvas = Canvas().LogicalSize();
+  const QRect regions[] = {QRect(-40, -10, 38, canvas.height() + 20),                  // the y axis
+                           QRect(-20, canvas.height() + 3, canvas.width() + 25, 20)};  // x axis
+  for (const QRect& region : regions) {
+    const QRect inWindow = DarkPixels(window, region.translated(corner));
+    ASSERT_FALSE(inWindow.isNull());
+    const QRect inPng =
+        DarkPixels(png, QRect((QPointF(region.topLeft()) * kPngScale + origin).toPoint(),
+                              region.size() * kPngScale));
+    const QRectF back((QPointF(inPng.topLeft()) - origin) / kPngScale,
+                      QSizeF(inPng.size()) / kPngScale);
+    const QRectF expected(inWindow.translated(-corner));
+    EXPECT_NEAR(back.left(), expected.left(), 1.5);
+    EXPECT_NEAR(back.right(), expected.right(), 1.5);
+    EXPECT_NEAR(back.top(), expected.top(), 1.5);
+    EXPECT_NEAR(back.bottom(), expected.bottom(), 1.5);
+  }
+}
+
+TEST_F(FramedPictureTest, ThePdfIsOneLandscapePageAndTheBareEntrySavesTheCanvasAsBefore) {
+  Click(Control::Command9);
+  const QByteArray pdf = Saved("framed.pdf");
+  EXPECT_EQ(PdfPages(pdf), 1);
+  EXPECT_TRUE(LandscapeA4(pdf));
+
+  const QString bare = folder_.filePath("bare.svg");
+  Box().choosePicturePath = [&](QWidget*, const QString&) { return bare; };
+  Box().SaveBareAction()->trigger();
+  QFile file(bare);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(SvgTexts(file.readAll()), "") << "no scale around the bare canvas";
+}
+
+TEST_F(FramedPictureTest, TheClipboardHoldsThePictureAsImageAndSvgAndTheBareCanvas) {
+  Click(Control::Command10);
+  QApplication::clipboard()->clear();
+  Box().CopyAction()->trigger();
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasImage());
+  EXPECT_TRUE(data->hasFormat("image/svg+xml"));
+  EXPECT_TRUE(data->hasFormat(kBareCanvasMimeType));
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  EXPECT_EQ(image.size(), FramedBounds(Box().Frame()).size().toSize() * kClipboardScale);
+  EXPECT_TRUE(SvgTexts(data->data("image/svg+xml")).endsWith(WindowScale()));
+}
+
+// Ctrl+P anywhere in the window prints the picture with its scale; the journal prints as a table.
+TEST_F(FramedPictureTest, PrintingToAPdfPrinterGivesOneLandscapePage) {
+  Click(Control::Command3);
+  int asked = 0;
+  const QString path = folder_.filePath("printed.pdf");
+  const AskToPrint toPdf = [&](QWidget*, QPrinter& printer, const PrintPages& pages) {
+    ++asked;
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    EXPECT_TRUE(pages(printer));
+  };
+  Box().askToPrint = toPdf;
+  Window().activateWindow();
+  Window().TextBox(Control::Text1)->setFocus();
+  QTest::keyClick(Window().TextBox(Control::Text1), Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(asked, 1);
+  QFile printed(path);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  const QByteArray picture = printed.readAll();
+  EXPECT_EQ(PdfPages(picture), 1);
+  EXPECT_TRUE(LandscapeA4(picture));
+  printed.close();
+
+  main_->OpenJournal();
+  JournalWindow& journal = *main_->JournalView();
+  journal.askToPrint = toPdf;
+  journal.findChild<QPushButton*>("PrintJournal")->click();
+  ASSERT_EQ(asked, 2);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  const QByteArray table = printed.readAll();
+  EXPECT_EQ(PdfPages(table), 1);
+  EXPECT_TRUE(LandscapeA4(table));
+  // What the table holds: the header with the date, the columns shown and no other.
+  journal.ShowColumn(1, false);
+  const QDateTime when(QDate(2025, 3, 4), QTime(10, 15));
+  const QString text = JournalDocument(*journal.Table(), when)->toPlainText();
+  const QAbstractItemModel& runs = main_->Runs();
+  EXPECT_TRUE(text.startsWith("Журнал расчетов Velmor1, 04.03.2025 10:15")) << qPrintable(text);
+  for (int c = 0; c < runs.columnCount(); ++c) {
+    const QString header = runs.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(text.contains(header), !journal.Table()->isColumnHidden(c)) << qPrintable(header);
+  }
+  EXPECT_TRUE(text.contains(runs.index(0, 2).data().toString()));
+  EXPECT_TRUE(messages_.Texts().isEmpty()) << qPrintable(messages_.Texts().join('\n'));
+}
+
+}  // namespace

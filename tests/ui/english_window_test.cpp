@@ -345,6 +345,22 @@ TEST_F(EnglishWindow, QtsOwnTextsAreEnglish) {
   EXPECT_TRUE(entries.contains("Select All")) << entries.join(", ").toStdString();
 }
 
+// A window made after the language changed speaks the new one, though the program made its
+// table of controls before, in the other.
+TEST(InterfaceLanguages, AWindowMadeAfterTheLanguageChangedSpeaksIt) {
+  const auto exitCaption = [] {
+    MainWindow main;
+    return main.Window().Button(Control::Command4)->text();
+  };
+  EXPECT_EQ(exitCaption(), QStringLiteral("Выход"));
+  {
+    const ScopedInterfaceLanguage english(InterfaceLanguage::English);
+    ASSERT_TRUE(english.Loaded());
+    EXPECT_FALSE(HasRussianWord(exitCaption())) << exitCaption().toStdString();
+  }
+  EXPECT_EQ(exitCaption(), QStringLiteral("Выход"));
+}
+
 // The same clicks show the same numbers in either language.
 TEST(InterfaceLanguages, ShowTheSameNumbers) {
   QStringList shown[2];

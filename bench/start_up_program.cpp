@@ -1,12 +1,14 @@
 // The program's start as main() makes it, to the first painted main window, for the start-up
 // bench; it links what the program links.
 #include <QApplication>
+#include <QProcessEnvironment>
 
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/memory_settings.h"
 #include "first_paint.h"
 #include "ui/application_look.h"
+#include "ui/qt_translations.h"
 
 int main(int argc, char* argv[]) {
   if (!HasRoomToRun()) return 1;
@@ -14,6 +16,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   ConfigureMemory();
   ConfigureApplicationLook(application);
+  LoadTranslations(application, InterfaceLanguageFor(ReadCommandLine(application.arguments()),
+                                                     QProcessEnvironment::systemEnvironment()));
   MainWindow main;
   const FirstPaint paint(main.Window());
   main.Show();

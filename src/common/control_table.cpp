@@ -3,8 +3,8 @@
 #include <mutex>
 #include <optional>
 
-#include <QLocale>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "control_hints.h"
 #include "numbers.h"

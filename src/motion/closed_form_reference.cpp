@@ -1,6 +1,7 @@
 #include "closed_form_reference.h"
 
 #include <optional>
+
 #include <QCoreApplication>
 
 #include "analytic_solution.h"

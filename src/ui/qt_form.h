@@ -13,8 +13,8 @@
 
 #include "common/box_texts.h"
 #include "common/form.h"
-#include "sparse_clock.h"
 #include "run_pace.h"
+#include "sparse_clock.h"
 
 class Form1;
 class QAbstractButton;

@@ -21,12 +21,12 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
 
 #include "common/control_table.h"
+#include "group_box_title.h"
 #include "journal/samples_csv.h"
 #include "scoped_interface_language.h"
 #include "ui/help_text.h"
@@ -144,12 +144,7 @@ void ExpectCaptionsFit(const QWidget& window, const char* language) {
             << name << " " << text;
       }
     } else if (auto* frame = qobject_cast<const QGroupBox*>(widget)) {
-      QStyleOptionGroupBox option;
-      option.initFrom(frame);
-      option.text = frame->title();
-      option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-      const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                         QStyle::SC_GroupBoxLabel, frame);
+      const QRect title = GroupBoxTitleRect(*frame);
       EXPECT_LE(title.right(), frame->width() - 1) << name << " " << frame->title().toStdString();
     } else if (auto* box = qobject_cast<const QLineEdit*>(widget);
                box && !qobject_cast<const QSpinBox*>(widget->parentWidget())) {

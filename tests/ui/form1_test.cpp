@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 
 #include <gtest/gtest.h>
 
 #include "common/control_table.h"
+#include "group_box_title.h"
 #include "scoped_locale.h"
 #include "ui/wrapping_radio_button.h"
 #include "window_defaults.h"
@@ -148,12 +148,7 @@ TEST(Form1, EveryCaptionFitsItsControl) {
         EXPECT_LE(fm.height(), label->height()) << name;
       }
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-      QStyleOptionGroupBox option;
-      option.initFrom(frame);
-      option.text = frame->title();
-      option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-      const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                         QStyle::SC_GroupBoxLabel, frame);
+      const QRect title = GroupBoxTitleRect(*frame);
       EXPECT_LE(title.right(), frame->width() - 1) << name;
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
       EXPECT_LE(fm.horizontalAdvance(box->text()) + 6, box->width()) << name;

@@ -2048,5 +2048,25 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
         <source>комментарий — не строка</source>
         <translation>the comment is no string</translation>
     </message>
+    <message>
+        <source>символьные ссылки на этом пути ведут по кругу и ни к какому файлу не приводят</source>
+        <translation>the symbolic links on this path lead round in a circle and to no file</translation>
+    </message>
+    <message>
+        <source>это канал (FIFO), а не файл</source>
+        <translation>this is a pipe (FIFO), not a file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не файл</source>
+        <translation>this is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>это устройство, а не файл</source>
+        <translation>this is a device, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>this is not a regular file</translation>
+    </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@
 #include "ui/message_box.h"
 #include "ui/pace_menu.h"
 #include "ui/picture_box.h"
+#include "ui/plain_text.h"
 
 PacedRun MainWindow::PacedRunOf(Control button) const {
   const bool rocket = window_.Option(Control::Option21)->isChecked();
@@ -178,7 +179,7 @@ void MainWindow::ShowTaskState() {
   for (const QString& path : tasks_.RecentFiles()) {
     const QString name = QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(++n).arg(name));
-    entry->setToolTip(QDir::toNativeSeparators(path));
+    entry->setToolTip(ShownAsPlainText(QDir::toNativeSeparators(path)));
     QObject::connect(entry, &QAction::triggered, &window_, [this, path] { tasks_.Open(path); });
   }
   recent->setToolTipsVisible(true);

@@ -6,6 +6,7 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include "plain_text.h"
 #include "shortened_text.h"
 
 namespace {
@@ -44,7 +45,7 @@ QString FittingLineEdit::ShownText() const { return ShortenedToFit(text(), Fits(
 
 QString FittingLineEdit::ToolTipText() const {
   if (TextFits()) return toolTip();
-  return toolTip() + QStringLiteral("<p>") + text().toHtmlEscaped() + QStringLiteral("</p>");
+  return toolTip() + QStringLiteral("<p>") + EscapedForRichText(text()) + QStringLiteral("</p>");
 }
 
 bool FittingLineEdit::PaintsItself() const {

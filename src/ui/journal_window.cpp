@@ -24,16 +24,21 @@
 #include "common/journal_roles.h"
 #include "journal_help.h"
 #include "journal_print.h"
+#include "plain_text.h"
 
 namespace {
 
-// The runs as the table shows them: sorted when a header is clicked, and a cell the model marks
-// in a colour that stands out (bold dark red).
+// The runs as the table shows them: sorted when a header is clicked, a cell the model marks in a
+// colour that stands out (bold dark red), and every tooltip shown as the plain text it is.
 class ShownRuns : public QSortFilterProxyModel {
  public:
   using QSortFilterProxyModel::QSortFilterProxyModel;
 
   QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::ToolTipRole) {
+      const QVariant tip = QSortFilterProxyModel::data(index, role);
+      return tip.isValid() ? QVariant(ShownAsPlainText(tip.toString())) : tip;
+    }
     if (role == Qt::ForegroundRole || role == Qt::FontRole) {
       if (QSortFilterProxyModel::data(index, journal_roles::kAlert).toBool()) {
         if (role == Qt::ForegroundRole) return QColor(0xB0, 0x00, 0x00);

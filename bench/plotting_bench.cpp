@@ -11,7 +11,8 @@
 // medians, for a machine whose load varies. With --journal-rows [N] it times a click on
 // "Выполнить расчет" with the journal window open at 0 and at 10 000 journal rows, N clicks each
 // (101 by default). With --start-up [N] it times the start of the program to its first painted
-// window against a window of one button, N starts each (41 by default).
+// window against a window of one button, N starts each (41 by default). With --long-box [N] it
+// times N paints of a box holding 32 767 characters against the box with its start-up text.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +39,7 @@
 #include "common/control_table.h"
 #include "common/memory_form.h"
 #include "journal_rows.h"
+#include "long_box.h"
 #include "message_catcher.h"
 #include "plotting_runs.h"
 #include "start_up.h"
@@ -369,6 +371,9 @@ int main(int argc, char** argv) {
 
   if (argc > 1 && std::strcmp(argv[1], "--journal-rows") == 0) {
     return TimeClickAtJournalRows(10000, argc > 2 ? std::max(1, std::atoi(argv[2])) : 101);
+  }
+  if (argc > 1 && std::strcmp(argv[1], "--long-box") == 0) {
+    return TimeLongBoxPaint(argc > 2 ? std::max(1, std::atoi(argv[2])) : 21);
   }
   // An argument keeps only the runs whose name contains it.
   const bool hashes = argc > 1 && std::strcmp(argv[1], "--hashes") == 0;

@@ -1731,6 +1731,10 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
         <source>Имя файла с двойными кавычками (&quot;) не принимается: введите имя без них</source>
         <translation>A file name with double quotes (&quot;) is not taken: type the name without them</translation>
     </message>
+    <message>
+        <source>страницы не удалось нарисовать</source>
+        <translation>the pages could not be painted</translation>
+    </message>
 </context>
 <context>
     <name>Study</name>

@@ -323,5 +323,5 @@ void JournalWindow::PrintJournal() {
   PrintLandscape(this, askToPrint,
                  QCoreApplication::translate("JournalWindow", "Velmor1 — журнал расчетов"),
                  QCoreApplication::translate("Saving", "журнал"),
-                 [&](QPrinter& printer) { return PrintJournalDocument(*document, printer); });
+                 [&](QPagedPaintDevice& pages) { return PrintJournalDocument(*document, pages); });
 }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QPagedPaintDevice>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -133,16 +134,17 @@ void PictureBox::SaveBarePicture() { Save(false); }
 
 void PictureBox::PrintPicture() {
   PrintLandscape(window(), askToPrint, QCoreApplication::translate("Canvas", "Velmor1 — рисунок"),
-                 QCoreApplication::translate("Saving", "рисунок"), [this](QPrinter& printer) {
-                   return PrintFramedPicture(printer, Frame(), *canvas_);
+                 QCoreApplication::translate("Saving", "рисунок"), [this](QPagedPaintDevice& page) {
+                   return PrintFramedPicture(page, Frame(), *canvas_);
                  });
 }
 
-bool PrintFramedPicture(QPrinter& printer, const CanvasFrame& frame, const CanvasImage& canvas) {
+bool PrintFramedPicture(QPagedPaintDevice& page, const CanvasFrame& frame,
+                        const CanvasImage& canvas) {
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&page)) return false;
   SmoothPainting(painter);
-  PaintFramedPictureFitted(painter, QRectF(0, 0, printer.width(), printer.height()), frame, canvas);
+  PaintFramedPictureFitted(painter, QRectF(0, 0, page.width(), page.height()), frame, canvas);
   return painter.end();
 }
 

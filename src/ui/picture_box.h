@@ -89,6 +89,7 @@ class PictureBox : public QWidget {
   QPointer<LargeView> largeView_;
 };
 
-// Paints the picture with its scale as large as fits on the printer's page; false when the
-// printer cannot be painted on.
-bool PrintFramedPicture(QPrinter& printer, const CanvasFrame& frame, const CanvasImage& canvas);
+// Paints the picture with its scale as large as fits on the page; false when the printer (or the
+// PDF) cannot be painted on.
+bool PrintFramedPicture(QPagedPaintDevice& page, const CanvasFrame& frame,
+                        const CanvasImage& canvas);

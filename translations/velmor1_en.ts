@@ -1624,6 +1624,53 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     </message>
 </context>
 <context>
+    <name>Memory</name>
+    <message>
+        <source>сохранения таблицы</source>
+        <translation>saving the table</translation>
+    </message>
+    <message>
+        <source>сохранения данных расчета</source>
+        <translation>saving the run&apos;s data</translation>
+    </message>
+    <message>
+        <source>сохранения журнала</source>
+        <translation>saving the journal</translation>
+    </message>
+    <message>
+        <source>открытия задания</source>
+        <translation>opening the task</translation>
+    </message>
+    <message>
+        <source>кривых на графике</source>
+        <translation>the curves on the chart</translation>
+    </message>
+    <message>
+        <source>копирования графика</source>
+        <translation>copying the chart</translation>
+    </message>
+    <message>
+        <source>копирования строк журнала</source>
+        <translation>copying the journal&apos;s rows</translation>
+    </message>
+    <message>
+        <source>печати журнала</source>
+        <translation>printing the journal</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для %1.</source>
+        <translation>Not enough memory for %1.</translation>
+    </message>
+    <message>
+        <source>копирования рисунка</source>
+        <translation>copying the picture</translation>
+    </message>
+    <message>
+        <source>печати рисунка</source>
+        <translation>printing the picture</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Введите правильно данные</source>

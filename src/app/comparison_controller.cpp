@@ -9,6 +9,7 @@
 #include "study/study_csv.h"
 #include "ui/file_saver.h"
 #include "ui/message_box.h"
+#include "ui/out_of_memory.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ void ComparisonController::Open() {
     window_->cancel = [this] { runner_.Cancel(); };
     window_->saveTable = [this] { SaveTable(); };
     window_->showStudyCurves = [this] {
-      if (last_ && window_) window_->ShowCurves(StudyCurves(*last_));
+      if (!last_ || !window_) return;
+      RunWithMemoryFor(window_, CurvesOnTheChart(),
+                       [this] { window_->ShowCurves(StudyCurves(*last_)); });
     };
     window_->SetRunning(runner_.Running());
     if (last_) window_->ShowConvergence(ConvergenceViewOf(*last_));
@@ -56,7 +59,11 @@ void ComparisonController::ShowJournalRows(const QList<int>& rows) {
                                 "Comparison", "Выберите в журнале расчеты, которые показать."));
     return;
   }
-  std::optional<CurveSource> curves = JournalCurves(journal_, rows);
+  std::optional<CurveSource> curves;
+  if (!RunWithMemoryFor(window_, CurvesOnTheChart(),
+                        [&] { curves = JournalCurves(journal_, rows); })) {
+    return;
+  }
   if (!curves) {
     ShowMessageBox(window_, QCoreApplication::translate(
                                 "Comparison",
@@ -103,5 +110,7 @@ void ComparisonController::SaveTable() {
                                                         "Таблицы еще нет: нажмите «Рассчитать»."));
     return;
   }
-  saver_.Save(window_, ProposedStudyFileName(), StudyCsv(last_->runs));
+  RunWithMemoryFor(window_, QCoreApplication::translate("Memory", "сохранения таблицы"), [this] {
+    saver_.Save(window_, ProposedStudyFileName(), StudyCsv(last_->runs));
+  });
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <new>
+#include <optional>
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -19,8 +20,8 @@ QStringList Arguments(int argc, char* argv[]) {
   return arguments;
 }
 
-int NotEnoughMemory() {
-  std::fputs("velmor1: not enough memory to start\n", stderr);
+int NotEnoughMemory(const char* when) {
+  std::fprintf(stderr, "velmor1: not enough memory %s\n", when);
   return 1;
 }
 
@@ -28,7 +29,9 @@ int NotEnoughMemory() {
 
 int main(int argc, char* argv[]) {
   // Too little memory to run ends the program with a word on why, not in a hang or an abort in Qt.
-  if (!HasRoomToRun()) return NotEnoughMemory();
+  if (!HasRoomToRun()) return NotEnoughMemory("to start");
+  std::optional<QApplication> application;
+  std::optional<MainWindow> main;
   try {
     DescribeProgram();
     const CommandLine line = ReadCommandLine(Arguments(argc, argv));
@@ -37,16 +40,22 @@ int main(int argc, char* argv[]) {
       std::fputs(line.answer->standardError.toLocal8Bit().constData(), stderr);
       return line.answer->exitCode;
     }
-    QApplication application(argc, argv);
+    application.emplace(argc, argv);
     ConfigureMemory();
-    ConfigureApplicationLook(application);
-    LoadTranslations(application,
+    ConfigureApplicationLook(*application);
+    LoadTranslations(*application,
                      InterfaceLanguageFor(line, QProcessEnvironment::systemEnvironment()));
-    MainWindow main;
-    main.Show();
-    if (!line.taskFile.isEmpty()) main.Tasks().Open(line.taskFile);
-    return application.exec();
+    main.emplace();
+    main->Show();
+    if (!line.taskFile.isEmpty()) main->Tasks().Open(line.taskFile);
   } catch (const std::bad_alloc&) {
-    return NotEnoughMemory();
+    return NotEnoughMemory("to start");
+  }
+  // Every action of the windows that allocates by the size of the data says so when memory runs
+  // out and the program goes on; this is the last word should anything else find none.
+  try {
+    return application->exec();
+  } catch (const std::bad_alloc&) {
+    return NotEnoughMemory("to go on");
   }
 }

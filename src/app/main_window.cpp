@@ -23,6 +23,7 @@
 #include "sweep/run_sweep.h"
 #include "task/task_controls.h"
 #include "ui/message_box.h"
+#include "ui/out_of_memory.h"
 #include "ui/pace_menu.h"
 #include "ui/picture_box.h"
 #include "ui/plain_text.h"
@@ -225,12 +226,15 @@ void MainWindow::SaveRunData(int row) {
                                .arg(QString::number(run.number)));
     return;
   }
-  saver_.Save(parent, ProposedFileName(run), SamplesCsv(run));
+  RunWithMemoryFor(parent, QCoreApplication::translate("Memory", "сохранения данных расчета"),
+                   [&] { saver_.Save(parent, ProposedFileName(run), SamplesCsv(run)); });
 }
 
 void MainWindow::SaveJournal() {
   QWidget* parent = journal_ ? static_cast<QWidget*>(journal_) : static_cast<QWidget*>(&window_);
-  saver_.Save(parent, ProposedJournalFileName(QDateTime::currentDateTime()), JournalCsv(runs_));
+  RunWithMemoryFor(parent, QCoreApplication::translate("Memory", "сохранения журнала"), [&] {
+    saver_.Save(parent, ProposedJournalFileName(QDateTime::currentDateTime()), JournalCsv(runs_));
+  });
 }
 
 void MainWindow::OpenAbout() {

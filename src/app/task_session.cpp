@@ -17,6 +17,7 @@
 #include "task/task_form.h"
 #include "ui/file_saver.h"
 #include "ui/message_box.h"
+#include "ui/out_of_memory.h"
 
 namespace {
 
@@ -103,7 +104,11 @@ void TaskSession::OpenChosen() {
 
 bool TaskSession::Load(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  const TaskReading reading = ReadTaskFile(absolute, QLocale());
+  TaskReading reading;
+  if (!RunWithMemoryFor(&window_, QCoreApplication::translate("Memory", "открытия задания"),
+                        [&] { reading = ReadTaskFile(absolute, QLocale()); })) {
+    return false;
+  }
   if (!reading.Read()) {
     ShowMessageBox(&window_,
                    QCoreApplication::translate("Task", "Не удалось открыть задание %1: %2")

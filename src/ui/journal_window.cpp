@@ -24,6 +24,7 @@
 #include "common/journal_roles.h"
 #include "journal_help.h"
 #include "journal_print.h"
+#include "out_of_memory.h"
 #include "plain_text.h"
 
 namespace {
@@ -312,16 +313,19 @@ bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void JournalWindow::CopySelectedRows() const {
+void JournalWindow::CopySelectedRows() {
   if (SelectedRows().isEmpty()) return;
-  QGuiApplication::clipboard()->setText(SelectedRowsText());
+  RunWithMemoryFor(this, QCoreApplication::translate("Memory", "копирования строк журнала"),
+                   [this] { QGuiApplication::clipboard()->setText(SelectedRowsText()); });
 }
 
 void JournalWindow::PrintJournal() {
-  const std::unique_ptr<QTextDocument> document =
-      JournalDocument(*table_, QDateTime::currentDateTime());
-  PrintLandscape(this, askToPrint,
-                 QCoreApplication::translate("JournalWindow", "Velmor1 — журнал расчетов"),
-                 QCoreApplication::translate("Saving", "журнал"),
-                 [&](QPagedPaintDevice& pages) { return PrintJournalDocument(*document, pages); });
+  RunWithMemoryFor(this, QCoreApplication::translate("Memory", "печати журнала"), [this] {
+    const std::unique_ptr<QTextDocument> document =
+        JournalDocument(*table_, QDateTime::currentDateTime());
+    PrintLandscape(
+        this, askToPrint, QCoreApplication::translate("JournalWindow", "Velmor1 — журнал расчетов"),
+        QCoreApplication::translate("Saving", "журнал"),
+        [&](QPagedPaintDevice& pages) { return PrintJournalDocument(*document, pages); });
+  });
 }

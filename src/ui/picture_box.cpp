@@ -21,6 +21,7 @@
 #include "common/control_table.h"
 #include "framed_picture.h"
 #include "large_view.h"
+#include "out_of_memory.h"
 
 namespace {
 
@@ -107,6 +108,11 @@ void PictureBox::Present() {
 CanvasFrame PictureBox::Frame() const { return FrameAround(*this, InnerRect()); }
 
 void PictureBox::CopyPicture() {
+  RunWithMemoryFor(window(), QCoreApplication::translate("Memory", "копирования рисунка"),
+                   [this] { CopyPictureNow(); });
+}
+
+void PictureBox::CopyPictureNow() {
   const CanvasFrame frame = Frame();
   auto* data = new QMimeData;
   data->setImageData(FramedImage(frame, *canvas_, kClipboardScale));
@@ -133,10 +139,12 @@ void PictureBox::SavePicture() { Save(true); }
 void PictureBox::SaveBarePicture() { Save(false); }
 
 void PictureBox::PrintPicture() {
-  PrintLandscape(window(), askToPrint, QCoreApplication::translate("Canvas", "Velmor1 — рисунок"),
-                 QCoreApplication::translate("Saving", "рисунок"), [this](QPagedPaintDevice& page) {
-                   return PrintFramedPicture(page, Frame(), *canvas_);
-                 });
+  RunWithMemoryFor(window(), QCoreApplication::translate("Memory", "печати рисунка"), [this] {
+    PrintLandscape(
+        window(), askToPrint, QCoreApplication::translate("Canvas", "Velmor1 — рисунок"),
+        QCoreApplication::translate("Saving", "рисунок"),
+        [this](QPagedPaintDevice& page) { return PrintFramedPicture(page, Frame(), *canvas_); });
+  });
 }
 
 bool PrintFramedPicture(QPagedPaintDevice& page, const CanvasFrame& frame,

@@ -83,6 +83,7 @@ class PictureBox : public QWidget {
  private:
   QRect InnerRect() const;
   void Save(bool framed);
+  void CopyPictureNow();
 
   std::unique_ptr<CanvasImage> canvas_;
   CanvasMenuEntries entries_;

@@ -1696,6 +1696,10 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
         <translation>with the graphs against Vgo or the mean speed of the rocket Vsr,<byte value="xd"/>
        the increment t cannot be given</translation>
     </message>
+    <message>
+        <source>%1 и еще %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
 </context>
 <context>
     <name>Motion</name>
@@ -2118,6 +2122,18 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     <message>
         <source>это не обычный файл</source>
         <translation>this is not a regular file</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменился после того, как задание было открыто или сохранено здесь. Заменить его заданием из окна?</source>
+        <translation>The file %1 has changed since the task was opened or saved here. Replace it with the task of the window?</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save as…</translation>
     </message>
 </context>
 </TS>

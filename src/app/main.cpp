@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 
 #include "command_line.h"
+#include "display_check.h"
 #include "main_window.h"
 #include "memory_settings.h"
 #include "ui/application_look.h"
@@ -34,13 +35,22 @@ int main(int argc, char* argv[]) {
   std::optional<MainWindow> main;
   try {
     DescribeProgram();
-    const CommandLine line = ReadCommandLine(Arguments(argc, argv));
+    const QStringList arguments = Arguments(argc, argv);
+    const CommandLine line = ReadCommandLine(arguments);
     if (line.answer) {
       std::fputs(line.answer->standardOutput.toLocal8Bit().constData(), stdout);
       std::fputs(line.answer->standardError.toLocal8Bit().constData(), stderr);
       return line.answer->exitCode;
     }
-    application.emplace(argc, argv);
+    // Without a window system Qt would abort in its platform: the program says why instead.
+    if (!MayHaveDisplay(arguments, QProcessEnvironment::systemEnvironment())) {
+      std::fputs(kNoDisplayMessage, stderr);
+      return 1;
+    }
+    {
+      const NoDisplayGuard guard;
+      application.emplace(argc, argv);
+    }
     ConfigureMemory();
     ConfigureApplicationLook(*application);
     LoadTranslations(*application,

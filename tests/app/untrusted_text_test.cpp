@@ -30,10 +30,15 @@
 namespace {
 
 const char* const kHostileTexts[] = {
-    "<img src=\"pipe\">", "<img src=\"picture.png\"> картинка",
-    "<img src=\"zero\">", "<b>жирный</b>",
-    "&lt;b&gt; — не тег", "<b>тег не закрыт",
-    "<img src=\"pipe\"",  "строка, <i>вторая</i>",
+    "<img src=\"pipe\">",                  // first: read as HTML, it waits for good
+    "<img src=\"picture.png\"> картинка",  // a picture that is there
+    "<img src=\"zero\">",                  // /dev/zero: bytes without end
+    "<b>жирный</b>",                       // a tag closed
+    "&lt;b&gt; — не тег",                  // an entity
+    "<b>тег не закрыт",                    // a tag never closed
+    "<img src=\"pipe\"",                   // an unterminated tag
+    "строка, <i>вторая</i>",               // a tag further on
+    "%2 и %1 — не места для чисел",        // in a text the program fills in
 };
 
 // What a widget shows of the text it was handed: rich text as Qt's own document reads it.
@@ -126,7 +131,7 @@ TEST_F(UntrustedTextTest, EveryOutsideTextShowsAsTyped) {
     recent->hide();
 
     // A name the window does not have, and a file that is no task: their messages name them.
-    const QString unknown = WriteTask("unknown.velmor1", {{"checks", QJsonObject{{text, true}}}});
+    const QString unknown = WriteTask("unknown " + name, {{"checks", QJsonObject{{text, true}}}});
     EXPECT_EQ(NextMessage([&] { main_->Tasks().Open(unknown); }).toStdString(),
               ("Задание " + unknown +
                " открыто, но в окне нет полей, групп и флажков с такими именами, и они "

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,12 +25,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "accessible_role.h"
 #include "canvas_export.h"
+#include "chart_descriptions.h"
 #include "chart_export.h"
 #include "convergence_chart.h"
 #include "curves_chart.h"
 #include "file_saver.h"
 #include "series_style.h"
+#include "status_line.h"
+#include "window_keys.h"
 #include "zoomable_chart_view.h"
 
 namespace {
@@ -57,6 +62,7 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
 ComparisonWindow::ComparisonWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), chooseChartPath(AskChartPath), tabs_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("ComparisonWindow"));
+  SetAccessibleRole(this, QAccessible::Window);
   setWindowTitle(QCoreApplication::translate("Comparison", "Сравнение методов"));
   resize(1000, 860);
   tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
@@ -65,14 +71,23 @@ ComparisonWindow::ComparisonWindow(QWidget* parent)
   auto* close =
       Button(QCoreApplication::translate("Comparison", "Закрыть"), "CloseComparison", this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+  status_ = new StatusLine(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   auto* bottom = new QHBoxLayout;
-  bottom->addStretch();
+  bottom->addWidget(status_, 1);
   bottom->addWidget(close);
   layout->addLayout(bottom);
+  CloseByKeyboard(this, [this] {
+    if (!cancel_->isEnabled()) return false;
+    if (cancel) cancel();
+    return true;
+  });
+  SwitchTabsByKeyboard(this, tabs_);
   SetRunning(false);
   DrawConvergenceChart();
+  curvesView_->setAccessibleDescription(curves_->Description());
+  calculate_->setFocus();
 }
 
 ComparisonWindow::~ComparisonWindow() = default;
@@ -107,6 +122,7 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   progress_->setObjectName(QStringLiteral("StudyProgress"));
   progress_->setRange(0, 1000);
   progress_->setTextVisible(false);
+  progress_->setAccessibleName(QCoreApplication::translate("Comparison", "Ход исследования"));
 
   ofS_ = new QRadioButton(QCoreApplication::translate("Comparison", "ошибка пути S"), tab);
   ofS_->setObjectName(QStringLiteral("ErrorOfS"));
@@ -133,6 +149,8 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   convergenceView_->setObjectName(QStringLiteral("ConvergenceChart"));
   convergenceView_->setRenderHint(QPainter::Antialiasing);
   convergenceView_->setMinimumHeight(260);
+  convergenceView_->setAccessibleName(
+      QCoreApplication::translate("Comparison", "График сходимости"));
 
   table_ = new QTableWidget(tab);
   table_->setObjectName(QStringLiteral("StudyTable"));
@@ -142,6 +160,13 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setWordWrap(false);
+  // Tab leaves the table; the arrows move inside it.
+  table_->setTabKeyNavigation(false);
+  table_->setAccessibleName(QCoreApplication::translate("Comparison", "Таблица расчетов"));
+  table_->setAccessibleDescription(QCoreApplication::translate(
+      "Comparison",
+      "Строка на каждый расчет исследования: метод, шаг, ошибки и наблюдаемый порядок. По этим "
+      "числам построен график сходимости."));
   table_->installEventFilter(this);
 
   auto* saveChart = Button(QCoreApplication::translate("Comparison", "Сохранить график…"),
@@ -211,6 +236,8 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
   connect(quantity_, &QComboBox::currentIndexChanged, this, [this] { DrawCurves(); });
   auto* quantityLabel = new QLabel(QCoreApplication::translate("Comparison", "Величина:"), tab);
   quantityLabel->setBuddy(quantity_);
+  // A filled box is named by its entry otherwise; the label's word is what it is.
+  quantity_->setAccessibleName(QCoreApplication::translate("Comparison", "Величина"));
   auto* reset =
       Button(QCoreApplication::translate("Comparison", "Сбросить масштаб"), "ResetZoom", tab);
   reset->setToolTip(QCoreApplication::translate(
@@ -222,9 +249,23 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
   curvesView_->setToolTip(QCoreApplication::translate(
       "Comparison",
       "Выделите прямоугольник мышью, чтобы увеличить; колесико увеличивает и уменьшает. Щелчок "
-      "по названию в легенде скрывает или показывает кривую."));
+      "по названию в легенде скрывает или показывает кривую. С клавиатуры: + и − увеличивают и "
+      "уменьшают, стрелки сдвигают, 0 возвращает весь график."));
+  curvesView_->setAccessibleName(QCoreApplication::translate("Comparison", "График кривых"));
   connect(reset, &QPushButton::clicked, this, [this] { curves_->ResetZoom(); });
+  connect(curvesView_, &ZoomableChartView::ResetRequested, curves_, &CurvesChart::ResetZoom);
   connect(curvesView_, &ZoomableChartView::AboutToZoom, curves_, &CurvesChart::RangeChanging);
+  connect(curves_, &CurvesChart::ShownChanged, this,
+          [this] { curvesView_->setAccessibleDescription(curves_->Description()); });
+  curvesChoice_ =
+      Button(QCoreApplication::translate("Comparison", "Кривые на графике"), "CurvesChoice", tab);
+  curvesChoice_->setToolTip(QCoreApplication::translate(
+      "Comparison", "Показать или скрыть каждую кривую: отмеченные видны на графике."));
+  auto* curvesMenu = new QMenu(curvesChoice_);
+  curvesMenu->setObjectName(QStringLiteral("CurvesMenu"));
+  connect(curvesMenu, &QMenu::aboutToShow, this,
+          [this, curvesMenu] { FillCurvesMenu(curvesMenu); });
+  curvesChoice_->setMenu(curvesMenu);
   pointer_ = new QLabel(tab);
   pointer_->setObjectName(QStringLiteral("PointerStatus"));
   connect(curvesView_, &ZoomableChartView::PointerAt, this,
@@ -241,6 +282,7 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
   auto* controls = new QHBoxLayout;
   controls->addWidget(quantityLabel);
   controls->addWidget(quantity_, 1);
+  controls->addWidget(curvesChoice_);
   controls->addWidget(reset);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(saveChart);
@@ -264,12 +306,19 @@ void ComparisonWindow::SetHalvingsRange(int fewest, int most, int initial) {
 }
 
 void ComparisonWindow::SetRunning(bool running) {
+  // A control that is disabled with the focus would hand it on to the next one in the chain:
+  // it goes where the work is instead, before the change.
+  QWidget* focus = focusWidget();
+  if (running && (focus == calculate_ || focus == halvings_)) cancel_->setFocus();
+  if (!running && focus == cancel_) table_->setFocus();
   calculate_->setEnabled(!running);
   halvings_->setEnabled(!running);
   cancel_->setEnabled(running);
   progress_->setEnabled(running);
   if (running) progress_->setValue(0);
 }
+
+void ComparisonWindow::Announce(const QString& text) { status_->Announce(text); }
 
 void ComparisonWindow::SetProgress(double share) {
   progress_->setValue(static_cast<int>(share * progress_->maximum()));
@@ -308,9 +357,11 @@ void ComparisonWindow::ShowConvergence(::ConvergenceView view) {
 
 void ComparisonWindow::DrawConvergenceChart() {
   const bool ofV = ofV_->isChecked();
-  FillConvergenceChart(*convergenceChart_, ofV ? view_.errorsV : view_.errorsS,
-                       ofV ? QCoreApplication::translate("Comparison", "max |V − V точн|, м/с")
-                           : QCoreApplication::translate("Comparison", "max |S − S точн|, м"));
+  const std::vector<PlotSeries>& errors = ofV ? view_.errorsV : view_.errorsS;
+  const QString title = ofV ? QCoreApplication::translate("Comparison", "max |V − V точн|, м/с")
+                            : QCoreApplication::translate("Comparison", "max |S − S точн|, м");
+  FillConvergenceChart(*convergenceChart_, errors, title);
+  convergenceView_->setAccessibleDescription(ConvergenceDescription(errors, title));
 }
 
 void ComparisonWindow::ShowCurves(CurveSource source) {
@@ -329,6 +380,25 @@ void ComparisonWindow::ShowCurves(CurveSource source) {
 void ComparisonWindow::DrawCurves() {
   if (!source_.plot || quantity_->currentIndex() < 0) return;
   curves_->Show(source_.plot(quantity_->currentIndex()));
+  curvesView_->setAccessibleDescription(curves_->Description());
+}
+
+void ComparisonWindow::FillCurvesMenu(QMenu* menu) {
+  menu->clear();
+  const std::vector<CurveExtent>& curves = curves_->Extents();
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const int index = static_cast<int>(i);
+    QString name = curves[i].name;
+    QAction* entry = menu->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    entry->setCheckable(true);
+    entry->setChecked(curves_->CurveShown(index));
+    connect(entry, &QAction::toggled, this,
+            [this, index](bool shown) { curves_->SetCurveShown(index, shown); });
+  }
+  if (curves.empty()) {
+    menu->addAction(QCoreApplication::translate("Comparison", "Кривых пока нет"))
+        ->setEnabled(false);
+  }
 }
 
 void ComparisonWindow::resizeEvent(QResizeEvent* event) {

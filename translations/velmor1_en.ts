@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Ошибка %1 в зависимости от шага h, обе оси логарифмические; наклон линии метода — его наблюдаемый порядок.</source>
-        <translation>Error %1 against the step h, both axes logarithmic; the slope of a method's line is its observed order.</translation>
+        <translation>Error %1 against the step h, both axes logarithmic; the slope of a method&apos;s line is its observed order.</translation>
     </message>
     <message>
         <source>Расчетов еще нет: нажмите «Рассчитать».</source>
@@ -424,6 +424,10 @@
     <message>
         <source>Кривых пока нет</source>
         <translation>No curves yet</translation>
+    </message>
+    <message>
+        <source>Вкладки</source>
+        <translation>Tabs</translation>
     </message>
 </context>
 <context>

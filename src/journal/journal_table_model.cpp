@@ -186,7 +186,8 @@ QString ToolTip(const RunRecord& r, int column) {
 QString EndingSentence(const RunRecord& r) {
   QStringList run = {QCoreApplication::translate("Journal", "Расчет № %1").arg(r.number),
                      ButtonCaption(r.button)};
-  if (!r.method.isEmpty()) run << r.method;
+  // "аналитически" is its own method: it is said once.
+  if (!r.method.isEmpty() && r.method != run.last()) run << r.method;
   return run.join(QStringLiteral(", ")) + QStringLiteral(": ") + EndingText(r);
 }
 

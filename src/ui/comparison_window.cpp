@@ -51,6 +51,13 @@ QString AskChartPath(QWidget* parent, const QString& proposedPath) {
 
 QString Number(double value) { return ChartLocale().toString(value, 'g', 6); }
 
+// A chart a screen reader finds by its name, as one thing: the view Qt draws it in is not a
+// second stop of its own.
+void NameChart(QChartView* view, const QString& name) {
+  view->setAccessibleName(name);
+  view->viewport()->setFocusPolicy(Qt::NoFocus);
+}
+
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -66,6 +73,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent)
   setWindowTitle(QCoreApplication::translate("Comparison", "Сравнение методов"));
   resize(1000, 860);
   tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
+  tabs_->setAccessibleName(QCoreApplication::translate("Comparison", "Вкладки"));
   tabs_->addTab(BuildConvergenceTab(), QCoreApplication::translate("Comparison", "Сходимость"));
   tabs_->addTab(BuildCurvesTab(), QCoreApplication::translate("Comparison", "Кривые"));
   auto* close =
@@ -149,8 +157,7 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   convergenceView_->setObjectName(QStringLiteral("ConvergenceChart"));
   convergenceView_->setRenderHint(QPainter::Antialiasing);
   convergenceView_->setMinimumHeight(260);
-  convergenceView_->setAccessibleName(
-      QCoreApplication::translate("Comparison", "График сходимости"));
+  NameChart(convergenceView_, QCoreApplication::translate("Comparison", "График сходимости"));
 
   table_ = new QTableWidget(tab);
   table_->setObjectName(QStringLiteral("StudyTable"));
@@ -236,8 +243,9 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
   connect(quantity_, &QComboBox::currentIndexChanged, this, [this] { DrawCurves(); });
   auto* quantityLabel = new QLabel(QCoreApplication::translate("Comparison", "Величина:"), tab);
   quantityLabel->setBuddy(quantity_);
-  // A filled box is named by its entry otherwise; the label's word is what it is.
+  // A filled box is named by its entry otherwise; the label's word is what it is, and its list.
   quantity_->setAccessibleName(QCoreApplication::translate("Comparison", "Величина"));
+  quantity_->view()->setAccessibleName(quantity_->accessibleName());
   auto* reset =
       Button(QCoreApplication::translate("Comparison", "Сбросить масштаб"), "ResetZoom", tab);
   reset->setToolTip(QCoreApplication::translate(
@@ -251,7 +259,7 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
       "Выделите прямоугольник мышью, чтобы увеличить; колесико увеличивает и уменьшает. Щелчок "
       "по названию в легенде скрывает или показывает кривую. С клавиатуры: + и − увеличивают и "
       "уменьшают, стрелки сдвигают, 0 возвращает весь график."));
-  curvesView_->setAccessibleName(QCoreApplication::translate("Comparison", "График кривых"));
+  NameChart(curvesView_, QCoreApplication::translate("Comparison", "График кривых"));
   connect(reset, &QPushButton::clicked, this, [this] { curves_->ResetZoom(); });
   connect(curvesView_, &ZoomableChartView::ResetRequested, curves_, &CurvesChart::ResetZoom);
   connect(curvesView_, &ZoomableChartView::AboutToZoom, curves_, &CurvesChart::RangeChanging);
@@ -307,14 +315,13 @@ void ComparisonWindow::SetHalvingsRange(int fewest, int most, int initial) {
 
 void ComparisonWindow::SetRunning(bool running) {
   // A control that is disabled with the focus would hand it on to the next one in the chain:
-  // it goes where the work is instead, before the change.
-  QWidget* focus = focusWidget();
-  if (running && (focus == calculate_ || focus == halvings_)) cancel_->setFocus();
-  if (!running && focus == cancel_) table_->setFocus();
-  calculate_->setEnabled(!running);
-  halvings_->setEnabled(!running);
-  cancel_->setEnabled(running);
-  progress_->setEnabled(running);
+  // it goes where the work is instead, to the control made live first.
+  QWidget* const focus = focusWidget();
+  const QList<QWidget*> study = {cancel_, progress_}, idle = {calculate_, halvings_};
+  for (QWidget* live : running ? study : idle) live->setEnabled(true);
+  if (running && idle.contains(focus)) cancel_->setFocus();
+  if (!running && study.contains(focus)) table_->setFocus();
+  for (QWidget* still : running ? idle : study) still->setEnabled(false);
   if (running) progress_->setValue(0);
 }
 
@@ -375,6 +382,8 @@ void ComparisonWindow::ShowCurves(CurveSource source) {
   }
   tabs_->setCurrentIndex(1);
   DrawCurves();
+  // What was asked for is the chart: the focus goes there, where the keys zoom and move it.
+  curvesView_->setFocus();
 }
 
 void ComparisonWindow::DrawCurves() {

@@ -61,7 +61,7 @@ class ComparisonWindow : public QWidget {
   void Announce(const QString& text);
   void SetProgress(double share);
   void ShowConvergence(::ConvergenceView view);
-  // Shows the runs on the tab "Кривые" and turns to it.
+  // Shows the runs on the tab "Кривые" and turns to it, the focus on the chart.
   void ShowCurves(CurveSource source);
 
   QTabWidget* Tabs() const { return tabs_; }

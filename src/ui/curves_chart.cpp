@@ -32,6 +32,9 @@ constexpr int kOverviewPerColumn = 8;
 // first cut into dashes as shapes (sixty times slower for 16 dense curves).
 constexpr qreal kCurveWidth = 1;
 
+// The ticks of a linear axis before they are made round: Qt's own count.
+constexpr int kLinearTicks = 5;
+
 }  // namespace
 
 CurvesChart::CurvesChart(QObject* parent) : QObject(parent), chart_(new QChart) {
@@ -198,8 +201,10 @@ void CurvesChart::ResetZoom() {
     bottom = std::max(bottom, std::numeric_limits<double>::min());
     y_->setRange(bottom / 2, top * 2);
   } else {
-    // Round ticks: the range widened to the next round numbers.
+    // Round ticks: the range widened to the next round numbers. Those change the count of ticks,
+    // which is set back first, so that the whole range comes back as it was first shown.
     auto* linear = static_cast<QValueAxis*>(y_);
+    linear->setTickCount(kLinearTicks);
     linear->setRange(bottom, top);
     linear->applyNiceNumbers();
   }

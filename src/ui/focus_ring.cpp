@@ -5,32 +5,55 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRegion>
 
 namespace {
 
-// Qt's focus frame keeps itself beside its control as the control moves, changes size or is
-// hidden, and screen readers do not see it; it paints only the ring, the control stays as it is.
+// The ring's own style, the application's otherwise: the ring lies over its control, one ring's
+// width out from it.
+class RingStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_FocusFrame_AboveWidget) return 1;
+    // No mask: the ring decides where it paints (inside the control, where the window cuts it
+    // off), and what it does not paint shows the control beneath.
+    if (hint == SH_FocusFrame_Mask) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin) return kFocusRingWidth;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// Qt's focus frame keeps itself round its control as the control or what holds it moves, changes
+// size or is hidden, above every other control of the window, and screen readers do not see it.
+// It paints only the ring, and lets the control show through: just outside the control, or, on a
+// side where the control meets the edge of the window (a text filling its window), just inside
+// it, so that no side is cut off.
 class FocusRing : public QFocusFrame {
  public:
-  FocusRing() { setObjectName(QStringLiteral("FocusRing")); }
+  FocusRing() {
+    setObjectName(QStringLiteral("FocusRing"));
+    auto* style = new RingStyle;
+    style->setParent(this);
+    setStyle(style);
+  }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QFocusFrame::resizeEvent(event);
-    // Only the ring is the ring's: what lies inside it is painted by the control alone.
-    const QRect inner =
-        rect().adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth);
-    setMask(QRegion(rect()).subtracted(QRegion(inner)));
-  }
   void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
-    const QRect outer = rect();
+    QRect outer = rect();
+    if (const QWidget* holder = parentWidget()) {
+      outer = outer.intersected(holder->rect().translated(-pos()));
+    }
     const QRect inner =
         outer.adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth);
+    QPainter painter(this);
     painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
-    painter.fillRect(outer, colour);
+    painter.fillRect(outer, palette().color(QPalette::Active, QPalette::Highlight));
   }
 };
 

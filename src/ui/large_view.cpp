@@ -29,6 +29,9 @@ LargeView::LargeView(PictureBox& source, QWidget* parent)
   SetAccessibleRole(this, QAccessible::Window);
   setAccessibleName(QCoreApplication::translate("Canvas", "Рисунок крупно"));
   setAccessibleDescription(source.accessibleDescription());
+  // The picture is the window's one control: the focus is on it, and a screen reader reads it.
+  setFocusPolicy(Qt::StrongFocus);
+  setFocus();
   CloseByKeyboard(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   const QSizeF picture = FramedBounds(frame_).size();

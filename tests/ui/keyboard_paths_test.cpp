@@ -276,6 +276,9 @@ TEST_F(ComparisonByKeyboard, AStudyRunsIsReadAndIsCancelledByKeyboard) {
   EXPECT_EQ(window->Table()->rowCount(), 9);
   EXPECT_EQ(StatusSaid(window->Status()),
             "Исследование сходимости закончено, расчетов в таблице: 9.");
+  EXPECT_TRUE(
+      window->ConvergenceChartView()->accessibleDescription().contains("Эйлер: наклон 1,00;"))
+      << window->ConvergenceChartView()->accessibleDescription().toStdString();
 
   // Tab leaves the table; the arrows move in it.
   Press(Qt::Key_Home, Qt::ControlModifier);

@@ -51,9 +51,10 @@ QString AskChartPath(QWidget* parent, const QString& proposedPath) {
 
 QString Number(double value) { return ChartLocale().toString(value, 'g', 6); }
 
-// A chart a screen reader finds by its name, as one thing: the view Qt draws it in is not a
-// second stop of its own.
+// A chart a screen reader finds as a chart, by its name, as one thing: the view Qt draws it in
+// is not a second stop of its own.
 void NameChart(QChartView* view, const QString& name) {
+  SetAccessibleRole(view, QAccessible::Chart);
   view->setAccessibleName(name);
   view->viewport()->setFocusPolicy(Qt::NoFocus);
 }

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "accessible_role.h"
 #include "canvas_export.h"
 #include "common/control_table.h"
 #include "framed_picture.h"
@@ -46,6 +47,7 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setGeometry(geometry);
+  SetAccessibleRole(this, QAccessible::Graphic);
   setAccessibleName(QCoreApplication::translate("Canvas", "Рисунок"));
   setAccessibleDescription(QCoreApplication::translate(
       "Canvas",

@@ -43,11 +43,16 @@ bool ShowsAPicture(QAccessibleInterface* object) {
          o->objectName() == QLatin1String("LargeView");
 }
 
+// What a screen reader stops at to read though it takes no focus: the progress of a study.
+bool ReadWithoutFocus(QAccessibleInterface* object) {
+  return object->role() == QAccessible::ProgressBar;
+}
+
 void Walk(QAccessibleInterface* object, Tree& tree) {
   if (!object || !object->isValid()) return;
   const QAccessible::State state = object->state();
   // A cell is named by its content, which may be empty; the table is named as a whole.
-  if (state.focusable && object->role() != QAccessible::Cell) {
+  if ((state.focusable && object->role() != QAccessible::Cell) || ReadWithoutFocus(object)) {
     ++tree.focusable;
     if (object->text(QAccessible::Name).trimmed().isEmpty()) tree.unnamed << Place(object);
   }

@@ -75,7 +75,10 @@ class KeyboardTest : public WindowTest {
     QWidget* window = QApplication::activeWindow();
     ASSERT_NE(window, nullptr);
     bool answered = false;
-    QTimer::singleShot(0, [&] {
+    // A timer of this call's own: where no menu opens, it goes with the call.
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       ASSERT_NE(menu, nullptr) << "no menu opened";
       if (seen) {
@@ -91,6 +94,7 @@ class KeyboardTest : public WindowTest {
       answered = true;
       QTest::keyClick(menu, Qt::Key_Return);
     });
+    answer.start(0);
     QPointer<QWidget> focus = window->focusWidget();
     open();
     EXPECT_TRUE(answered) << entry.toStdString();

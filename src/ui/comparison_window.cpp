@@ -32,6 +32,7 @@
 #include "convergence_chart.h"
 #include "curves_chart.h"
 #include "file_saver.h"
+#include "readable_table.h"
 #include "series_style.h"
 #include "status_line.h"
 #include "window_keys.h"
@@ -168,13 +169,12 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setWordWrap(false);
-  // Tab leaves the table; the arrows move inside it.
-  table_->setTabKeyNavigation(false);
-  table_->setAccessibleName(QCoreApplication::translate("Comparison", "Таблица расчетов"));
-  table_->setAccessibleDescription(QCoreApplication::translate(
-      "Comparison",
-      "Строка на каждый расчет исследования: метод, шаг, ошибки и наблюдаемый порядок. По этим "
-      "числам построен график сходимости."));
+  MakeTableReadable(
+      table_, QCoreApplication::translate("Comparison", "Таблица расчетов"),
+      QCoreApplication::translate("Comparison",
+                                  "Строка на каждый расчет исследования: метод, шаг, ошибки и "
+                                  "наблюдаемый порядок. По этим числам построен график "
+                                  "сходимости."));
   table_->installEventFilter(this);
 
   auto* saveChart = Button(QCoreApplication::translate("Comparison", "Сохранить график…"),

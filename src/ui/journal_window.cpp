@@ -26,6 +26,7 @@
 #include "common/journal_roles.h"
 #include "journal_help.h"
 #include "journal_print.h"
+#include "readable_table.h"
 #include "status_line.h"
 #include "window_keys.h"
 
@@ -79,13 +80,12 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setWordWrap(false);
   table_->setTextElideMode(Qt::ElideRight);
-  // Tab leaves the table for the buttons; the arrows move inside it.
-  table_->setTabKeyNavigation(false);
-  table_->setAccessibleName(QCoreApplication::translate("JournalWindow", "Таблица расчетов"));
-  table_->setAccessibleDescription(QCoreApplication::translate(
-      "JournalWindow",
-      "Строка на каждый расчет, новые внизу. Столбцы выбираются кнопкой «Столбцы»; Ctrl+C "
-      "копирует выбранные строки."));
+  // Tab leaves the table for the buttons.
+  MakeTableReadable(table_, QCoreApplication::translate("JournalWindow", "Таблица расчетов"),
+                    QCoreApplication::translate("JournalWindow",
+                                                "Строка на каждый расчет, новые внизу. Столбцы "
+                                                "выбираются кнопкой «Столбцы»; Ctrl+C копирует "
+                                                "выбранные строки."));
   table_->verticalHeader()->hide();
   // Rows one line of text high, so that a lesson's runs fit the window.
   table_->verticalHeader()->setMinimumSectionSize(table_->fontMetrics().height() + 2);

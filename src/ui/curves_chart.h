@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointF>
 
+#include "chart_descriptions.h"
 #include "comparison_records.h"
 
 class QAbstractAxis;
@@ -34,6 +35,14 @@ class CurvesChart : public QObject {
   // pixel columns (an export at four times the size reduces at four times the columns). Memory
   // that cannot be had leaves the curves as they were shown and throws std::bad_alloc.
   void Reduce(int scale = 1);
+  // Hides or shows the curve at index (in the order of Series()); its legend entry stays, greyed
+  // while it is hidden. The legend's click and the window's list of curves both come here.
+  void SetCurveShown(int index, bool shown);
+  bool CurveShown(int index) const;
+  // Each curve's extent, in the order of Series(), as of the last Show.
+  const std::vector<CurveExtent>& Extents() const { return extents_; }
+  // The chart in words: the quantity, each curve's range, which are hidden.
+  QString Description() const;
   // Back to the whole range; the curves are reduced for it before the next paint.
   void ResetZoom();
   // The range in view is about to change (a zoom): the curves are emptied, so that no change of a
@@ -47,6 +56,10 @@ class CurvesChart : public QObject {
 
   // Called when a reduction the chart makes of its own accord (after a zoom) finds no memory.
   std::function<void()> memoryRanOut;
+
+ signals:
+  // A curve was hidden or shown.
+  void ShownChanged();
 
  private:
   struct Curve {
@@ -68,6 +81,7 @@ class CurvesChart : public QObject {
   QChart* chart_;
   CurvePlot plot_;
   std::vector<Curve> curves_;
+  std::vector<CurveExtent> extents_;
   QValueAxis* x_ = nullptr;
   QAbstractAxis* y_ = nullptr;
   // The whole range of the curves.

@@ -48,7 +48,9 @@ TEST(MessageBox, ATextTooLongForTheScreenIsCutAndShownWholeInTheDetails) {
   for (const Case& c : cases) {
     const Shown shown = ShowAndRead(c.text);
     EXPECT_TRUE(shown.screen.contains(QRect(shown.screen.topLeft(), shown.frame.size())))
-        << c.name << ": " << shown.frame.width() << " × " << shown.frame.height() << " px, shown " << shown.text.size() << " characters, screen " << shown.screen.width() << " × " << shown.screen.height();
+        << c.name << ": " << shown.frame.width() << " × " << shown.frame.height() << " px, shown "
+        << shown.text.size() << " characters, screen " << shown.screen.width() << " × "
+        << shown.screen.height();
     EXPECT_TRUE(shown.text.endsWith(QStringLiteral("…"))) << c.name;
     EXPECT_TRUE(c.text.startsWith(shown.text.chopped(1))) << c.name;
     EXPECT_GT(shown.text.size(), 80) << c.name << ": more was shown than that";

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include <QAbstractButton>
@@ -9,6 +11,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +32,9 @@ namespace {
 // may take to end.
 constexpr qint64 kPatienceMilliseconds = 40;
 constexpr qint64 kStopLimitMilliseconds = 5000;
+// How long an action outside a run may take before the window is taken to wait on something the
+// student cannot answer.
+constexpr qint64 kActionLimitMilliseconds = 30000;
 
 // The trace's bound while the student works, and how long a long sweep goes on: four times the
 // steps that fill it, or a few seconds on a slow machine.
@@ -254,6 +260,8 @@ void CarelessStudent::ActAtTopLevel() {
   }
   if (!main_) OpenWindow();
   --actionsLeft_;
+  acting_ = true;
+  actionClock_.start();
 
   const int action = longSweeps_ == 0 ? 0 : Pick(1000);  // at least one long sweep
   if (action < 4) {
@@ -284,6 +292,7 @@ void CarelessStudent::ActAtTopLevel() {
     main_->Window().close();
   }
   if (main_) others_.Watch(*main_);
+  acting_ = false;
 
   if (main_ && !main_->Window().isVisible()) {
     // The window is closed (by "Выход" or its frame): a fresh one for the next action.
@@ -434,6 +443,26 @@ void CarelessStudent::NoteClosing() {
 
 void CarelessStudent::AnswerMessage() {
   ++heartbeat_;
+  if (acting_ && !RunInProgress() && actionClock_.elapsed() > kActionLimitMilliseconds) {
+    std::fprintf(stderr, "an action has not returned for %lld ms, after:\n    %s\n",
+                 actionClock_.elapsed(), qPrintable(journal_.join(QStringLiteral("\n    "))));
+    std::abort();
+  }
+  if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    // A menu a button opened: the student takes one of its entries, or none.
+    QList<QAction*> entries;
+    for (QAction* entry : popup->actions()) {
+      if (entry->isEnabled() && !entry->isSeparator() && !entry->menu()) entries << entry;
+    }
+    popup->close();
+    if (!entries.isEmpty() && Chance(0.7)) {
+      QAction* entry = entries[Pick(static_cast<int>(entries.size()))];
+      Log(QStringLiteral("menu entry \"%1\"").arg(entry->text()));
+      // Taken once this answer is over, so that a message it shows is answered too.
+      QTimer::singleShot(0, entry, [entry] { entry->trigger(); });
+    }
+    return;
+  }
   QWidget* modal = QApplication::activeModalWidget();
   auto* box = qobject_cast<QMessageBox*>(modal);
   if (modal && !box && modal->isVisible()) {

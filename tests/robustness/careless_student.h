@@ -24,8 +24,9 @@
 //   a run that does not end within a few seconds of being stopped;
 //   a run that shows a box of the same text twice (a click made inside the run aside);
 //   a run whose memory grows past the figure of the sweep trace's bound, which the student lowers.
-// Among the random actions are a power of 0 with the sweep or "в приращениях", and a long sweep
-// by time that goes on far past the trace's bound.
+// An action that does not return (a window waiting on something the student cannot answer) ends
+// the program, saying after what. Among the random actions are a power of 0 with the sweep or "в
+// приращениях", and a long sweep by time that goes on far past the trace's bound.
 class CarelessStudent : public QObject {
  public:
   CarelessStudent(unsigned seed, long long actions);
@@ -73,6 +74,8 @@ class CarelessStudent : public QObject {
   QTimer answers_;
   QEventLoop loop_;
   QElapsedTimer runClock_;
+  QElapsedTimer actionClock_;  // since the action at the top level began
+  bool acting_ = false;
   bool closedDuringRun_ = false;
   long long closedAtYield_ = 0;  // the yield in which the window was closed
   bool stopPressed_ = false;

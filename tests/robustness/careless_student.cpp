@@ -487,7 +487,9 @@ void CarelessStudent::AnswerMessage() {
     }
     runBoxes_ << box->text();
   }
-  if (box->standardButtons() != QMessageBox::Ok) {
+  // OK alone, and "Показать подробности…" beside it where the box has details.
+  const qsizetype buttons = box->detailedText().isEmpty() ? 1 : 2;
+  if (box->standardButtons() != QMessageBox::Ok || box->buttons().size() != buttons) {
     Problem(QStringLiteral("a message without its single OK button"));
   }
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {

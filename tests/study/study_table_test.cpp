@@ -61,6 +61,9 @@ TEST(StudyTable, AnOrderIsShownOnlyWhereItMeansSomething) {
       {"error grows when the step is halved", Measured(0.1, 1e-6, exact, steps),
        Measured(0.05, 2e-6, exact, 2 * steps), OrderKind::NotDecreasing, 0,
        "Ошибка не уменьшилась, когда шаг уменьшили вдвое"},
+      {"error unchanged when the step is halved", Measured(0.1, 1e-6, exact, steps),
+       Measured(0.05, 1e-6, exact, 2 * steps), OrderKind::NotDecreasing, 0,
+       "Ошибка не уменьшилась, когда шаг уменьшили вдвое"},
       {"a run that failed", Measured(0.1, 1e-2, exact, steps), failed, OrderKind::None, 0,
        "здесь одного из них нет или он не дошел до конца"},
   };

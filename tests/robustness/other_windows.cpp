@@ -79,10 +79,11 @@ OtherWindows::OtherWindows(std::mt19937& random, std::function<void(const QStrin
   mkfifo(QFile::encodeName(pipe).constData(), 0600);
   goodTasks_ << folder.filePath(QStringLiteral("урок 1.velmor1"))
              << folder.filePath(QStringLiteral("<b>урок 2.velmor1"));
-  WriteFile(goodTasks_[0], TaskBytes(QStringLiteral("Масса на пружине"), QStringLiteral("20")));
-  // A comment that, read as HTML, would have the window wait on the pipe.
-  WriteFile(goodTasks_[1], TaskBytes(QStringLiteral("<img src=\\\"%1\\\"> <b>жирный</b>").arg(pipe),
-                                     QStringLiteral("5")));
+  // The second's comment, read as HTML, would have the window wait on the pipe.
+  goodBytes_ << TaskBytes(QStringLiteral("Масса на пружине"), QStringLiteral("20"))
+             << TaskBytes(QStringLiteral("<img src=\\\"%1\\\"> <b>жирный</b>").arg(pipe),
+                          QStringLiteral("5"));
+  for (qsizetype i = 0; i < goodTasks_.size(); ++i) WriteFile(goodTasks_[i], goodBytes_[i]);
   badFiles_ << folder.filePath(QStringLiteral("не задание.velmor1")) << pipe << folder.path()
             << folder.filePath(QStringLiteral("нет такого.velmor1"));
   WriteFile(badFiles_[0], "m1 = 1000");
@@ -385,16 +386,21 @@ void OtherWindows::ActOnTasks(MainWindow& main) {
       recent[Pick(static_cast<int>(recent.size()))]->trigger();
       break;
     }
-    case 6:
-      // Another program writes over the task's file, or takes it away.
+    case 6: {
+      // Another program writes over the task's file, or takes it away; the tasks the student
+      // opens stay tasks, their comments as they were.
       if (tasks.Path().isEmpty()) break;
       log_(QStringLiteral("the task's file changed on disk"));
-      if (Chance(0.8)) {
+      const qsizetype good = goodTasks_.indexOf(tasks.Path());
+      if (good >= 0) {
+        WriteFile(tasks.Path(), goodBytes_[good] + QByteArray(1 + Pick(8), '\n'));
+      } else if (Chance(0.8)) {
         WriteFile(tasks.Path(), TaskBytes(QStringLiteral("другой"), QString::number(Pick(50))));
       } else {
         QFile::remove(tasks.Path());
       }
       break;
+    }
     case 7: {
       const QString path = FileToOpen();
       if (path.isEmpty()) break;

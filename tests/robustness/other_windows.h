@@ -64,7 +64,8 @@ class OtherWindows {
   QTemporaryDir folder_;
   QString missingFolder_;
   QStringList goodTasks_;
-  QStringList badFiles_;  // no task: not JSON, a pipe, a folder, a missing file
+  QList<QByteArray> goodBytes_;  // what each holds
+  QStringList badFiles_;         // no task: not JSON, a pipe, a folder, a missing file
   std::map<QString, long long> counts_;
   bool cancelPending_ = false;
   QElapsedTimer cancelClock_;

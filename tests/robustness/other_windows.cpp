@@ -130,6 +130,12 @@ bool OtherWindows::Expected(const QString& message) const {
   for (const QString& bad : badFiles_) {
     if (message.startsWith(QStringLiteral("Не удалось открыть задание ") + bad + ": ")) return true;
   }
+  // A task the colleague took away, opened again from the recent ones.
+  for (const QString& gone : removed_) {
+    if (message == QStringLiteral("Не удалось открыть задание ") + gone + ": такого файла нет") {
+      return true;
+    }
+  }
   return MessagePattern(QStringLiteral("Не удалось сохранить %1 в файл ") + missingFolder_ +
                         QStringLiteral("/%2: %3"))
       .match(message)
@@ -398,6 +404,7 @@ void OtherWindows::ActOnTasks(MainWindow& main) {
         WriteFile(tasks.Path(), TaskBytes(QStringLiteral("другой"), QString::number(Pick(50))));
       } else {
         QFile::remove(tasks.Path());
+        removed_ << tasks.Path();
       }
       break;
     }

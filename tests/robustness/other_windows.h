@@ -65,6 +65,7 @@ class OtherWindows {
   QString missingFolder_;
   QStringList goodTasks_;
   QList<QByteArray> goodBytes_;  // what each holds
+  QStringList removed_;          // the student's saves another program took away
   QStringList badFiles_;         // no task: not JSON, a pipe, a folder, a missing file
   std::map<QString, long long> counts_;
   bool cancelPending_ = false;

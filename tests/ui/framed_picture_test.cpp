@@ -3,14 +3,19 @@
 // drawing.
 #include "ui/framed_picture.h"
 
+#include <functional>
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -21,6 +26,7 @@
 #include "common/control_table.h"
 #include "picture_checks.h"
 #include "ui/canvas_export.h"
+#include "ui/canvas_geometry.h"
 #include "ui/journal_print.h"
 #include "window_fixture.h"
 
@@ -179,6 +185,68 @@ TEST_F(FramedPictureTest, TheClipboardHoldsThePictureAsImageAndSvgAndTheBareCanv
   const QImage image = qvariant_cast<QImage>(data->imageData());
   EXPECT_EQ(image.size(), FramedBounds(Box().Frame()).size().toSize() * kClipboardScale);
   EXPECT_TRUE(SvgTexts(data->data("image/svg+xml")).endsWith(WindowScale()));
+}
+
+// SVG has no clip that every viewer honours: the shapes are cut at the canvas's edges themselves.
+// Rendered back, the saved picture beyond the drawing area (and its one-pixel outline) is what
+// the same scale around a canvas with the grid alone shows, however far the runs drew past it.
+TEST_F(FramedPictureTest, TheSvgShowsNothingOfTheRunsBeyondTheDrawingArea) {
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"sweep by T", [&] { Click(Control::Command9); }},
+      {"diverging Euler on the spring",
+       [&] {
+         Window().Option(Control::Option22)->click();
+         Window().Check(Control::Check3)->setChecked(true);
+         Window().Option(Control::Option23)->click();
+         Click(Control::Command3);
+       }},
+  };
+  constexpr double kScale = 2;
+  const auto rendered = [&](const QByteArray& svg) {
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid());
+    QImage image((QSizeF(renderer.viewBox().size()) * kScale).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+  };
+  for (const Case& c : cases) {
+    Click(Control::Command5);
+    c.run();
+    const CanvasFrame frame = Box().Frame();
+    const QSize size = Canvas().LogicalSize();
+    // The run drew where the canvas does not show: beyond its edges, within a few pixels of them.
+    const CanvasGeometry geometry(size);
+    int beyond = 0;
+    Canvas().Record().ForEach([&](const CanvasOperation& op, const QString*) {
+      const QPointF p = geometry.ToPixel(op.x, op.y);
+      const bool near = QRectF(-12, -12, size.width() + 24, size.height() + 24).contains(p);
+      if (near && !QRectF(QPointF(0, 0), QSizeF(size)).contains(p)) ++beyond;
+    });
+    EXPECT_GT(beyond, 20) << c.name;
+
+    CanvasImage grid(size, 1.0, Qt::white, Qt::black, frame.font);
+    grid.DrawGrid();
+    const QImage shown = rendered(Saved(QString("%1.svg").arg(c.name)));
+    const QImage expected = rendered(FramedSvg(frame, grid));
+    const QRectF bounds = FramedBounds(frame);
+    const QRectF area =
+        QRectF(QPointF(-1, -1), QSizeF(size) + QSizeF(2, 2)).translated(-bounds.topLeft());
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+      for (int x = 0; x < expected.width(); ++x) {
+        if (area.contains(QPointF(x + 0.5, y + 0.5) / kScale)) continue;
+        if (shown.pixel(x, y) != expected.pixel(x, y)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+  }
+  EXPECT_TRUE(messages_.Texts().isEmpty()) << qPrintable(messages_.Texts().join('\n'));
 }
 
 // Ctrl+P anywhere in the window prints the picture with its scale; the journal prints as a table.

@@ -334,6 +334,14 @@
         <source>T, с</source>
         <translation>T, s</translation>
     </message>
+    <message>
+        <source>№ %1 — %2</source>
+        <translation>No. %1 — %2</translation>
+    </message>
+    <message>
+        <source>Это расчеты разных задач: у каждой своя строка в заголовке графика, и их кривые — не решения одной задачи разными методами.</source>
+        <translation>These runs are of different problems: each has its own line in the chart's title, and their curves are not solutions of one problem by different methods.</translation>
+    </message>
 </context>
 <context>
     <name>ControlHints</name>
@@ -1663,6 +1671,81 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     <message>
         <source>резонанс: C = w²·m1</source>
         <translation>resonance: C = w²·m1</translation>
+    </message>
+</context>
+<context>
+    <name>Problem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>ракета</source>
+        <translation>rocket</translation>
+    </message>
+    <message>
+        <source>безтопливная ракета</source>
+        <translation>fuel-less rocket</translation>
+    </message>
+    <message>
+        <source>m1 = %1 кг</source>
+        <translation>m1 = %1 kg</translation>
+    </message>
+    <message>
+        <source>P = %1 кВт</source>
+        <translation>P = %1 kW</translation>
+    </message>
+    <message>
+        <source>Vgo = %1 м/с</source>
+        <translation>Vgo = %1 m/s</translation>
+    </message>
+    <message>
+        <source>w = %1 рад/с</source>
+        <translation>w = %1 rad/s</translation>
+    </message>
+    <message>
+        <source>C = %1 Н/м</source>
+        <translation>C = %1 N/m</translation>
+    </message>
+    <message>
+        <source>масса на пружине</source>
+        <translation>mass on the spring</translation>
+    </message>
+    <message>
+        <source>масса под силой cos(w·T)</source>
+        <translation>mass under the force cos(w·T)</translation>
+    </message>
+    <message>
+        <source>Vn = %1 м/с</source>
+        <translation>Vn = %1 m/s</translation>
+    </message>
+    <message>
+        <source>Tk = %1 с</source>
+        <translation>Tk = %1 s</translation>
+    </message>
+    <message>
+        <source>V1 = %1 м/с</source>
+        <translation>V1 = %1 m/s</translation>
+    </message>
+    <message>
+        <source>V2 = %1 м/с</source>
+        <translation>V2 = %1 m/s</translation>
+    </message>
+    <message>
+        <source>Vgo от %1 до %2 м/с</source>
+        <translation>Vgo from %1 to %2 m/s</translation>
+    </message>
+    <message>
+        <source>V1 от %1 до %2 м/с</source>
+        <translation>V1 from %1 to %2 m/s</translation>
+    </message>
+    <message>
+        <source>V2 − V1 = %1 м/с</source>
+        <translation>V2 − V1 = %1 m/s</translation>
+    </message>
+    <message>
+        <source>k = %1 Н·с/м</source>
+        <translation>k = %1 N·s/m</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,14 @@ QString AskChartPath(QWidget* parent, const QString& proposedPath) {
 
 QString Number(double value) { return ChartLocale().toString(value, 'g', 6); }
 
+// The chart's title: the problem and its values, a line each where there are several. The
+// chart reads its title as rich text; these are plain.
+void SetChartTitle(QChart& chart, const QStringList& lines) {
+  QStringList escaped;
+  for (const QString& line : lines) escaped << line.toHtmlEscaped();
+  chart.setTitle(escaped.join(QStringLiteral("<br>")));
+}
+
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -128,7 +136,6 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   convergenceChart_ = new QChart;
   convergenceChart_->setLocalizeNumbers(true);
   convergenceChart_->setLocale(ChartLocale());
-  convergenceChart_->legend()->setAlignment(Qt::AlignRight);
   convergenceView_ = new QChartView(convergenceChart_, tab);
   convergenceView_->setObjectName(QStringLiteral("ConvergenceChart"));
   convergenceView_->setRenderHint(QPainter::Antialiasing);
@@ -307,6 +314,8 @@ void ComparisonWindow::ShowConvergence(::ConvergenceView view) {
 }
 
 void ComparisonWindow::DrawConvergenceChart() {
+  SetChartTitle(*convergenceChart_,
+                view_.problem.isEmpty() ? QStringList() : QStringList{view_.problem});
   const bool ofV = ofV_->isChecked();
   FillConvergenceChart(*convergenceChart_, ofV ? view_.errorsV : view_.errorsS,
                        ofV ? QCoreApplication::translate("Comparison", "max |V − V точн|, м/с")
@@ -315,7 +324,8 @@ void ComparisonWindow::DrawConvergenceChart() {
 
 void ComparisonWindow::ShowCurves(CurveSource source) {
   source_ = std::move(source);
-  curvesTitle_->setText(source_.title);
+  curvesTitle_->setText(source_.note.isEmpty() ? source_.title
+                                               : source_.title + QLatin1Char('\n') + source_.note);
   {
     const QSignalBlocker quiet(quantity_);
     quantity_->clear();
@@ -329,6 +339,7 @@ void ComparisonWindow::ShowCurves(CurveSource source) {
 void ComparisonWindow::DrawCurves() {
   if (!source_.plot || quantity_->currentIndex() < 0) return;
   curves_->Show(source_.plot(quantity_->currentIndex()));
+  SetChartTitle(*curves_->Chart(), source_.problems);
 }
 
 void ComparisonWindow::resizeEvent(QResizeEvent* event) {

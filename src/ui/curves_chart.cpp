@@ -8,19 +8,16 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QValueAxis>
 #include <QtConcurrent>
 
 #include "column_reduction.h"
+#include "series_legend.h"
 #include "series_style.h"
 
 namespace {
-
-// Where the legend shows a hidden curve's entry, greyed.
-constexpr int kHiddenAlpha = 70;
 
 // The columns of a curve's overview, and how many of them a pixel column must hold at least for
 // the view to be reduced from it: its extremes then lie in the right pixel column but at the
@@ -37,8 +34,6 @@ constexpr qreal kCurveWidth = 1;
 CurvesChart::CurvesChart(QObject* parent) : QObject(parent), chart_(new QChart) {
   chart_->setLocalizeNumbers(true);
   chart_->setLocale(ChartLocale());
-  // One entry a line on the right: the names of many runs stay whole.
-  chart_->legend()->setAlignment(Qt::AlignRight);
 }
 
 CurvesChart::~CurvesChart() = default;
@@ -104,13 +99,9 @@ void CurvesChart::Show(CurvePlot plot) {
   const double inf = std::numeric_limits<double>::infinity();
   whole_ = {inf, -inf, inf, -inf};
   for (std::size_t i = 0; i < plot_.series.size(); ++i) {
-    Add(plot_.series[i], SeriesPen(static_cast<int>(i), kCurveWidth));
+    Add(plot_.series[i], CurvePen(static_cast<int>(i), kCurveWidth));
   }
-  for (const PlotSeries& exact : plot_.exact) {
-    QPen pen(Qt::black, kCurveWidth);
-    pen.setStyle(Qt::DashLine);
-    Add(exact, pen);
-  }
+  for (const PlotSeries& exact : plot_.exact) Add(exact, ExactPen(kCurveWidth));
   if (!(whole_.xMax >= whole_.xMin)) whole_ = {0, 1, 0, 1};
   if (whole_.xMax == whole_.xMin) {
     whole_.xMin -= 0.5;
@@ -122,33 +113,12 @@ void CurvesChart::Show(CurvePlot plot) {
     whole_.yMax += pad;
   }
   MakeOverviews();
-  ConnectLegend();
+  SeriesLegend::Of(*chart_).Refresh();
   // A zoom changes the ranges more than once; one reduction follows, before the next paint.
   // Every change of a range lays the points shown out again; they are reduced anew anyway, so
   // none are shown meanwhile.
   connect(x_, &QValueAxis::rangeChanged, this, [this] { RangeChanging(); });
   ResetZoom();
-}
-
-void CurvesChart::ConnectLegend() {
-  for (QLegendMarker* marker : chart_->legend()->markers()) {
-    connect(marker, &QLegendMarker::clicked, this, [marker] {
-      QAbstractSeries* series = marker->series();
-      series->setVisible(!series->isVisible());
-      marker->setVisible(true);  // the entry stays, greyed, to show it again
-      const int alpha = series->isVisible() ? 255 : kHiddenAlpha;
-      QBrush label = marker->labelBrush();
-      QColor colour = label.color();
-      colour.setAlpha(alpha);
-      label.setColor(colour);
-      marker->setLabelBrush(label);
-      QPen pen = marker->pen();
-      QColor penColour = pen.color();
-      penColour.setAlpha(alpha);
-      pen.setColor(penColour);
-      marker->setPen(pen);
-    });
-  }
 }
 
 void CurvesChart::RangeChanging() {

@@ -15,8 +15,8 @@ class QValueAxis;
 
 // The chart of several runs' curves over T. It keeps every point of every curve and shows each
 // reduced to the lowest and highest point of each pixel column of the range in view, so that a
-// curve of 2²⁰ samples draws as fast as one of a few thousand; zooming reduces again. A click on
-// a legend entry hides or shows its curve.
+// curve of 2²⁰ samples draws as fast as one of a few thousand; zooming reduces again. Its legend
+// shows each curve's colour and dashes; a click on an entry hides or shows the curve.
 class CurvesChart : public QObject {
   Q_OBJECT
 
@@ -53,7 +53,6 @@ class CurvesChart : public QObject {
     QLineSeries* series = nullptr;
   };
   void Add(const PlotSeries& from, const QPen& pen);
-  void ConnectLegend();
   void MakeOverviews();
 
   QChart* chart_;

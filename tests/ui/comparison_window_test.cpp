@@ -10,29 +10,69 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QValueAxis>
+#include <QXYSeries>
 #include <QXmlStreamReader>
 
+#include "picture_checks.h"
 #include "study/study_csv.h"
+#include "ui/canvas_export.h"
+#include "ui/chart_export.h"
 #include "ui/curves_chart.h"
+#include "ui/series_legend.h"
+#include "ui/series_style.h"
 #include "window_fixture.h"
 
 namespace {
+
+// The legend's entry `entry` in a picture of the view's chart at `scale`, laid out as it is now:
+// where the chart's point (0, 0) falls in the picture is `origin`.
+QRectF EntryInPicture(const SeriesLegend& legend, int entry, QPointF origin, double scale) {
+  const QRectF inChart = legend.mapRectToParent(legend.EntryRect(entry));
+  return QRectF(origin + inChart.topLeft() * scale, inChart.size() * scale);
+}
+
+// Along the middle of an entry's first stretch (where the line of its series is drawn), the
+// share of the picture's pixels that show the colour: all of it for a solid line, less for a
+// dashed one.
+double LineShare(const QImage& picture, const QRectF& entry, double lineLength,
+                 const QColor& colour) {
+  int shown = 0, all = 0;
+  const int y = static_cast<int>(entry.center().y());
+  for (int x = static_cast<int>(entry.left() + 1); x < entry.left() + lineLength - 1; ++x) {
+    ++all;
+    if (Strength(picture.pixelColor(x, y), colour) >= 0.4) ++shown;
+  }
+  return all == 0 ? 0 : static_cast<double>(shown) / all;
+}
+
+// How many of the pixels of the entry's name (right of its stretch of line) are dark.
+int DarkPixelsOfName(const QImage& picture, const QRectF& entry, double lineLength) {
+  int dark = 0;
+  for (int y = static_cast<int>(entry.top()); y < entry.bottom(); ++y) {
+    for (int x = static_cast<int>(entry.left() + lineLength); x < entry.right(); ++x) {
+      if (qGray(picture.pixel(x, y)) < 128) ++dark;
+    }
+  }
+  return dark;
+}
 
 class ComparisonWindowTest : public WindowTest {
  protected:
@@ -272,17 +312,23 @@ TEST_F(ComparisonWindowTest, RowsChosenInTheJournalShareOneChart) {
   EXPECT_EQ(series[0]->name(), QStringLiteral("№ 1 Эйлер, h = 0,1"));
   EXPECT_EQ(series[3]->name(), QStringLiteral("№ 4 Рунге-Кутта, h = 0,05"));
   QChart* chart = window->CurvesChartView()->chart();
-  EXPECT_TRUE(chart->legend()->isVisible());
-  EXPECT_EQ(chart->legend()->markers().size(), 4);
+  const SeriesLegend& legend = SeriesLegend::Of(*chart);
+  EXPECT_TRUE(legend.isVisible());
+  EXPECT_EQ(legend.EntryCount(), 4);
   EXPECT_EQ(window->Quantity()->count(), 6);  // S, V, F, both errors, the energy
 
   // A click on a legend entry hides its curve and shows it again; the entry stays.
-  QLegendMarker* marker = chart->legend()->markers(series[1]).first();
-  emit marker->clicked();
-  QApplication::processEvents();
+  const auto clickEntry = [&](int entry) {
+    const QPointF inChart = legend.mapToParent(legend.EntryRect(entry).center());
+    const QPoint at = window->CurvesChartView()->mapFromScene(chart->mapToScene(inChart));
+    QTest::mouseClick(window->CurvesChartView()->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+  };
+  clickEntry(1);
   EXPECT_FALSE(series[1]->isVisible());
-  EXPECT_TRUE(marker->isVisible());
-  emit marker->clicked();
+  EXPECT_TRUE(series[0]->isVisible());
+  EXPECT_EQ(legend.EntryCount(), 4);
+  clickEntry(1);
   EXPECT_TRUE(series[1]->isVisible());
 
   // Zoomed in, each curve is reduced anew for the range in view, running to its edges; reset
@@ -455,6 +501,213 @@ TEST_F(ComparisonWindowTest, TheChartsAndTheTableAreSavedInEveryFormat) {
   EXPECT_FALSE(window->SaveChart());
   ASSERT_FALSE(messages_.Texts().isEmpty());
   EXPECT_TRUE(messages_.Texts().last().contains(QDir::toNativeSeparators(chosen)));
+}
+
+// Each series of a chart has its own colour, dashes and marker, and the legend draws each entry
+// as a stretch of that line with the marker on it; the reference slopes are named on the chart
+// itself, and the title names the problem with its values.
+TEST_F(ComparisonWindowTest, EachSeriesIsDrawnItsOwnWayAndTheLegendShowsHow) {
+  SpringProblem("20");
+  OpenWithCtrlM();
+  RunStudy(3);
+  ComparisonWindow* window = Comparison();
+  const QString problem = QStringLiteral(
+      "масса на пружине: m1 = 1000 кг, P = 100 кВт, Vgo = 200 м/с, w = 0,5 рад/с, C = 1000 Н/м, "
+      "Vn = 0 м/с, Tk = 20 с");
+  struct Tab {
+    const char* name;
+    int index;
+    QStringList firstEntries;
+  };
+  const Tab tabs[] = {
+      {"Сходимость",
+       0,
+       {"наклон 1", "наклон 2", "наклон 4", "Эйлер", "Рунге-Кутта", "в приращениях"}},
+      {"Кривые", 1, {"Эйлер, h = 0,1", "Эйлер, h = 0,05"}}};
+  // The stretch of line an entry starts with, in logical pixels: most of its first 40.
+  constexpr double kStretch = 30;
+  constexpr int kScale = 2;
+  for (const Tab& tab : tabs) {
+    if (tab.index == 1) window->findChild<QPushButton*>(QStringLiteral("StudyCurves"))->click();
+    ASSERT_EQ(window->Tabs()->currentIndex(), tab.index) << tab.name;
+    QChartView* view = tab.index == 0 ? window->ConvergenceChartView() : window->CurvesChartView();
+    QChart& chart = *view->chart();
+    QApplication::processEvents();
+    EXPECT_EQ(chart.title(), problem) << tab.name;
+
+    const SeriesLegend& legend = SeriesLegend::Of(chart);
+    EXPECT_FALSE(chart.legend()->isVisible()) << tab.name;
+    QStringList names;
+    struct Look {
+      QRgb colour;
+      Qt::PenStyle dashes;
+      qreal width;
+      SeriesMarker marker;
+      bool operator==(const Look&) const = default;
+    };
+    std::vector<Look> looks;
+    const QImage picture = ChartImage(*view, kScale);
+    const QPointF origin = QPointF(view->viewport()->geometry().topLeft()) * kScale;
+    for (int e = 0; e < legend.EntryCount(); ++e) {
+      const auto& series = *static_cast<const QXYSeries*>(legend.SeriesAt(e));
+      names << series.name();
+      const Look look{series.pen().color().rgb(), series.pen().style(), series.pen().widthF(),
+                      SeriesMarkerOf(series)};
+      EXPECT_EQ(std::count(looks.begin(), looks.end(), look), 0)
+          << tab.name << ": " << qPrintable(series.name()) << " looks like another";
+      looks.push_back(look);
+      if (look.marker != SeriesMarker::None) {
+        EXPECT_TRUE(series.pointsVisible());
+        EXPECT_LE(series.markerSize(), 4 * series.pen().widthF()) << "markers hide the line";
+      }
+      // The entry shows the line as the chart draws it: whole where it is solid, broken where
+      // it is dashed; and the series' name beside it.
+      const QRectF place = EntryInPicture(legend, e, origin, kScale);
+      const double share = LineShare(picture, place, kStretch * kScale, series.pen().color());
+      if (look.dashes == Qt::SolidLine) {
+        EXPECT_GT(share, 0.85) << tab.name << ": " << qPrintable(series.name());
+      } else {
+        EXPECT_GT(share, 0.2) << tab.name << ": " << qPrintable(series.name());
+        EXPECT_LT(share, 0.8) << tab.name << ": " << qPrintable(series.name());
+      }
+      EXPECT_GT(DarkPixelsOfName(picture, place, kStretch * kScale), 20)
+          << qPrintable(names.last());
+    }
+    EXPECT_EQ(names.mid(0, tab.firstEntries.size()), tab.firstEntries) << tab.name;
+  }
+  EXPECT_EQ(SeriesLegend::Of(*window->CurvesChartView()->chart()).EntryCount(), 9);
+
+  // The slopes are named on the chart, inside the plot, near the small steps' end of a line.
+  window->Tabs()->setCurrentIndex(0);
+  QChart& chart = *window->ConvergenceChartView()->chart();
+  QStringList named;
+  for (QGraphicsItem* item : chart.scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item);
+    if (!text || !text->isVisible()) continue;
+    named << text->text();
+    const QRectF place = chart.mapRectFromScene(text->sceneBoundingRect());
+    EXPECT_TRUE(chart.plotArea().contains(place)) << qPrintable(text->text());
+    EXPECT_LT(place.center().x(), chart.plotArea().left() + chart.plotArea().width() / 4);
+  }
+  for (const char* slope : {"наклон 1", "наклон 2", "наклон 4"}) {
+    EXPECT_TRUE(named.contains(QString::fromUtf8(slope)))
+        << slope << ": " << qPrintable(named.join('|'));
+  }
+}
+
+// Rows of the journal of two problems: the chart's title names each with the numbers of its
+// runs, and the window says that they are of different problems; rows of one problem, whatever
+// their methods and steps, have that problem alone as the title.
+TEST_F(ComparisonWindowTest, RunsOfDifferentProblemsOnOneChartAreSaidSo) {
+  SpringProblem("20");
+  Window().Option(Control::Option23)->click();
+  Click(Control::Command3);  // № 1, the spring
+  Type(Control::Text35, QStringLiteral("0,05"));
+  Click(Control::Command18);  // № 2, the spring in increments
+  Window().Option(Control::Option21)->click();
+  Type(Control::Text42, QStringLiteral("180"));
+  Click(Control::Command3);  // № 3, the rocket
+  main_->OpenJournal();
+  const auto show = [&](const QList<int>& rows) {
+    main_->Comparison().ShowJournalRows(rows);
+    QApplication::processEvents();
+    return Comparison()->CurvesChartView()->chart()->title();
+  };
+  const QString spring = QStringLiteral(
+      "масса на пружине: m1 = 1000 кг, P = 100 кВт, Vgo = 200 м/с, w = 0,5 рад/с, C = 1000 Н/м, "
+      "Vn = 0 м/с, Tk = 20 с");
+  const QString rocket =
+      QStringLiteral("ракета: m1 = 1000 кг, P = 100 кВт, Vgo = 200 м/с, Vn = 0 м/с, Tk = 180 с");
+  EXPECT_EQ(show({0, 1}), spring);
+  EXPECT_FALSE(Comparison()
+                   ->findChild<QLabel*>(QStringLiteral("CurvesTitle"))
+                   ->text()
+                   .contains(QStringLiteral("разных задач")));
+  EXPECT_EQ(show({0, 1, 2}),
+            QStringLiteral("№ 1, 2 — ") + spring + QStringLiteral("<br>№ 3 — ") + rocket);
+  EXPECT_TRUE(Comparison()
+                  ->findChild<QLabel*>(QStringLiteral("CurvesTitle"))
+                  ->text()
+                  .contains(QStringLiteral("Это расчеты разных задач")));
+}
+
+// Saved as PDF, a chart is laid out anew for the page and fills it, and its legend shows what
+// the PNG's shows: every entry with its line in its colour and its name. Rendered back with
+// poppler, as a reader of the file sees it.
+TEST_F(ComparisonWindowTest, APdfOfAChartShowsThePngsLegendAndFillsThePage) {
+  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  ASSERT_FALSE(pdftoppm.isEmpty())
+      << "pdftoppm is missing: scripts/setup.sh installs poppler-utils";
+  SpringProblem("20");
+  OpenWithCtrlM();
+  RunStudy(2);
+  ComparisonWindow* window = Comparison();
+  QTemporaryDir dir;
+  QString chosen;
+  window->chooseChartPath = [&](QWidget*, const QString&) { return chosen; };
+  const auto save = [&](const QString& name) {
+    chosen = dir.filePath(name);
+    EXPECT_TRUE(window->SaveChart()) << qPrintable(name);
+    return chosen;
+  };
+  constexpr int kDpi = 150;
+  constexpr double kStretch = 30;
+  for (int tab : {0, 1}) {
+    if (tab == 1) window->findChild<QPushButton*>(QStringLiteral("StudyCurves"))->click();
+    QApplication::processEvents();
+    QChartView* view = tab == 0 ? window->ConvergenceChartView() : window->CurvesChartView();
+    QChart& chart = *view->chart();
+    const SeriesLegend& legend = SeriesLegend::Of(chart);
+    ASSERT_GE(legend.EntryCount(), 3);
+
+    QImage png;
+    ASSERT_TRUE(png.load(save(QStringLiteral("chart%1.png").arg(tab))));
+    QProcess render;
+    render.start(pdftoppm,
+                 {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), save(QStringLiteral("chart%1.pdf").arg(tab)),
+                  dir.filePath(QStringLiteral("page%1").arg(tab))});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    QImage page;
+    ASSERT_TRUE(page.load(dir.filePath(QStringLiteral("page%1.png").arg(tab))));
+    page = page.convertToFormat(QImage::Format_RGB32);
+
+    // The page: A4 in landscape with margins of 10 mm, the chart laid out at the size of what
+    // lies inside them, and drawn over all of it.
+    const double mm = kDpi / 25.4;
+    const QRectF inside(10 * mm, 10 * mm, 277 * mm, 190 * mm);
+    ASSERT_NEAR(page.width(), 297 * mm, 2);
+    const QSizeF laidOut = ChartPageSize(*view);
+    EXPECT_NEAR(laidOut.width() / laidOut.height(), 277.0 / 190, 1e-3);
+    const QRect drawn = DarkPixels(page, page.rect());
+    EXPECT_GT(drawn.width(), 0.9 * inside.width()) << tab;
+    EXPECT_GT(drawn.height(), 0.85 * inside.height()) << tab;
+    EXPECT_TRUE(inside.adjusted(-1, -1, 1, 1).contains(QRectF(drawn))) << tab;
+
+    // Where the legend stands in each picture: in the PNG as the chart is laid out now, in the
+    // PDF as it is laid out for the page.
+    std::vector<QRectF> inPng, inPdf;
+    const QPointF pngOrigin = QPointF(view->viewport()->geometry().topLeft()) * kPngScale;
+    for (int e = 0; e < legend.EntryCount(); ++e) {
+      inPng.push_back(EntryInPicture(legend, e, pngOrigin, kPngScale));
+    }
+    const QRectF was = chart.geometry();
+    chart.setGeometry(QRectF(was.topLeft(), laidOut));
+    const double pageScale = inside.width() / laidOut.width();
+    for (int e = 0; e < legend.EntryCount(); ++e) {
+      inPdf.push_back(EntryInPicture(legend, e, inside.topLeft(), pageScale));
+    }
+    chart.setGeometry(was);
+    for (int e = 0; e < legend.EntryCount(); ++e) {
+      const QColor colour = static_cast<const QXYSeries*>(legend.SeriesAt(e))->pen().color();
+      const QString name = legend.SeriesAt(e)->name();
+      EXPECT_GT(LineShare(png, inPng[e], kStretch * kPngScale, colour), 0.2) << qPrintable(name);
+      EXPECT_GT(LineShare(page, inPdf[e], kStretch * pageScale, colour), 0.2) << qPrintable(name);
+      EXPECT_GT(DarkPixelsOfName(png, inPng[e], kStretch * kPngScale), 20) << qPrintable(name);
+      EXPECT_GT(DarkPixelsOfName(page, inPdf[e], kStretch * pageScale), 20) << qPrintable(name);
+    }
+  }
 }
 
 }  // namespace

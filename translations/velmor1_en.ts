@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Это расчеты разных задач: у каждой своя строка в заголовке графика, и их кривые — не решения одной задачи разными методами.</source>
-        <translation>These runs are of different problems: each has its own line in the chart's title, and their curves are not solutions of one problem by different methods.</translation>
+        <translation>These runs are of different problems: each has its own line in the chart&apos;s title, and their curves are not solutions of one problem by different methods.</translation>
     </message>
 </context>
 <context>
@@ -1671,6 +1671,69 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     <message>
         <source>резонанс: C = w²·m1</source>
         <translation>resonance: C = w²·m1</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>численно, %1</source>
+        <translation>numerically, %1</translation>
+    </message>
+    <message>
+        <source>Развертка по Vgo, %1, шаг %2 м/с: %3</source>
+        <translation>Graphs against Vgo, %1, step %2 m/s: %3</translation>
+    </message>
+    <message>
+        <source>Развертка по Vsr, %1, шаг %2 м/с: %3</source>
+        <translation>Graphs against Vsr, %1, step %2 m/s: %3</translation>
+    </message>
+    <message>
+        <source>Развертка по T, %1, шаг %2 с: %3</source>
+        <translation>Graphs against T, %1, step %2 s: %3</translation>
+    </message>
+    <message>
+        <source>Уравнение движения: %1</source>
+        <translation>Equation of motion: %1</translation>
+    </message>
+    <message>
+        <source>путь S</source>
+        <translation>distance S</translation>
+    </message>
+    <message>
+        <source>скорость V</source>
+        <translation>speed V</translation>
+    </message>
+    <message>
+        <source>кпд</source>
+        <translation>efficiency</translation>
+    </message>
+    <message>
+        <source>продолжительность приращения t</source>
+        <translation>duration of the increment t</translation>
+    </message>
+    <message>
+        <source>сила F</source>
+        <translation>force F</translation>
+    </message>
+    <message>
+        <source>средняя скорость приращения (V1 + V2) / 2</source>
+        <translation>mean speed of the increment (V1 + V2) / 2</translation>
+    </message>
+    <message>
+        <source>скорость истечения Vgo</source>
+        <translation>exhaust speed Vgo</translation>
+    </message>
+    <message>
+        <source>скорость V и сила F в зависимости от пути S</source>
+        <translation>speed V and force F against the distance S</translation>
+    </message>
+    <message>
+        <source>ось колебаний</source>
+        <translation>axis of the oscillation</translation>
+    </message>
+    <message>
+        <source>%1, h = %2 с</source>
+        <translation>%1, h = %2 s</translation>
     </message>
 </context>
 <context>

@@ -25,13 +25,18 @@ QPageLayout ChartPage() {
 }
 
 // The chart laid out at another size while a picture of it is drawn, and back as it was after.
+// Its margins come back first: laid out for the other size (room for a legend in other columns),
+// they could hold the chart larger than it was.
 class LaidOutAt {
  public:
-  LaidOutAt(QChart& chart, const QSizeF& size) : chart_(chart), was_(chart.geometry()) {
+  LaidOutAt(QChart& chart, const QSizeF& size)
+      : chart_(chart), was_(chart.geometry()), margins_(chart.margins()) {
     if (size != was_.size()) chart_.setGeometry(QRectF(was_.topLeft(), size));
   }
   ~LaidOutAt() {
-    if (chart_.geometry() != was_) chart_.setGeometry(was_);
+    if (chart_.geometry() == was_) return;
+    chart_.setMargins(margins_);
+    chart_.setGeometry(was_);
   }
   LaidOutAt(const LaidOutAt&) = delete;
   LaidOutAt& operator=(const LaidOutAt&) = delete;
@@ -39,6 +44,7 @@ class LaidOutAt {
  private:
   QChart& chart_;
   QRectF was_;
+  QMargins margins_;
 };
 
 // Paints the chart's scene, as it is laid out now, into the target rectangle: lines, texts and

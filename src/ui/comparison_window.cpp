@@ -26,6 +26,7 @@
 
 #include "canvas_export.h"
 #include "chart_export.h"
+#include "chart_title.h"
 #include "convergence_chart.h"
 #include "curves_chart.h"
 #include "file_saver.h"
@@ -45,14 +46,6 @@ QString AskChartPath(QWidget* parent, const QString& proposedPath) {
 }
 
 QString Number(double value) { return ChartLocale().toString(value, 'g', 6); }
-
-// The chart's title: the problem and its values, a line each where there are several. The
-// chart reads its title as rich text; these are plain.
-void SetChartTitle(QChart& chart, const QStringList& lines) {
-  QStringList escaped;
-  for (const QString& line : lines) escaped << line.toHtmlEscaped();
-  chart.setTitle(escaped.join(QStringLiteral("<br>")));
-}
 
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "canvas_geometry.h"
+#include "comma_lines.h"
 
 namespace {
 
@@ -41,30 +42,9 @@ EntryLayout LayOutEntries(const PictureLegend& legend, const QFontMetricsF& metr
   return layout;
 }
 
-// A caption line as it is laid out at the width: broken only after a comma and its blank, so that
-// no value is parted from its name, number or unit; a piece wider than the width stands alone.
-QStringList CaptionRows(const QString& line, const QFontMetricsF& metrics, double width) {
-  const QString separator = QStringLiteral(", ");
-  const QStringList pieces = line.split(separator);
-  QStringList rows;
-  QString row;
-  for (qsizetype i = 0; i < pieces.size(); ++i) {
-    const QString piece = i + 1 < pieces.size() ? pieces[i] + QLatin1Char(',') : pieces[i];
-    const QString longer = row.isEmpty() ? piece : row + QLatin1Char(' ') + piece;
-    if (!row.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-      rows << row;
-      row = piece;
-    } else {
-      row = longer;
-    }
-  }
-  if (!row.isEmpty()) rows << row;
-  return rows;
-}
-
 double CaptionHeight(const PictureLegend& legend, const QFontMetricsF& metrics, double width) {
   qsizetype rows = 0;
-  for (const QString& line : legend.caption) rows += CaptionRows(line, metrics, width).size();
+  for (const QString& line : legend.caption) rows += BrokenAtCommas(line, metrics, width).size();
   return static_cast<double>(rows) * metrics.lineSpacing();
 }
 
@@ -130,7 +110,7 @@ void PaintLegend(QPainter& painter, const PictureLegend& legend, const QFont& fo
   double y = area.top() + layout.height + (layout.height > 0 ? kCaptionGap : 0);
   painter.setPen(textColour);
   for (const QString& line : legend.caption) {
-    for (const QString& row : CaptionRows(line, metrics, area.width())) {
+    for (const QString& row : BrokenAtCommas(line, metrics, area.width())) {
       painter.drawText(QRectF(area.left(), y, area.width(), metrics.lineSpacing()),
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, row);
       y += metrics.lineSpacing();

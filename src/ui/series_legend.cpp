@@ -16,12 +16,14 @@
 namespace {
 
 // In logical pixels: the stretch of line, the room between it and the name, between columns and
-// around the whole, and between the legend and the plot's axis numbers.
+// around the whole, and between the legend and the plot's axis numbers and titles.
 constexpr qreal kLine = 36;
 constexpr qreal kGap = 6;
 constexpr qreal kColumnGap = 16;
 constexpr qreal kPadding = 4;
 constexpr qreal kBesidePlot = 12;
+// What the axes' numbers and titles take of the chart's height, at most.
+constexpr qreal kAxisRoom = 60;
 
 // How strongly a hidden series' entry still shows.
 constexpr int kHiddenAlpha = 70;
@@ -63,19 +65,23 @@ void SeriesLegend::Refresh() {
   update();
 }
 
-void SeriesLegend::Arrange() {
-  if (arranging_) return;
-  arranging_ = true;
+QSizeF SeriesLegend::LayOut(int rows, bool evenColumns) {
   const QFontMetricsF metrics(chart_.legend()->font());
-  const qreal rowHeight = std::ceil(std::max(metrics.height(), 10.0) + 4);
-  const qreal room = std::max(chart_.plotArea().height(), rowHeight);
-  const int rows = std::max(1, static_cast<int>(room / rowHeight));
+  const qreal rowHeight = RowHeight();
+  qreal widestOfAll = 0;
+  for (const Entry& entry : entries_) {
+    widestOfAll = std::max(widestOfAll, metrics.horizontalAdvance(entry.series->name()));
+  }
   qreal x = kPadding, width = 0, height = 0;
-  for (std::size_t first = 0; first < entries_.size(); first += static_cast<std::size_t>(rows)) {
-    const std::size_t end = std::min(entries_.size(), first + static_cast<std::size_t>(rows));
-    qreal widest = 0;
-    for (std::size_t i = first; i < end; ++i) {
-      widest = std::max(widest, metrics.horizontalAdvance(entries_[i].series->name()));
+  const auto step = static_cast<std::size_t>(rows);
+  for (std::size_t first = 0; first < entries_.size(); first += step) {
+    const std::size_t end = std::min(entries_.size(), first + step);
+    qreal widest = widestOfAll;
+    if (!evenColumns) {
+      widest = 0;
+      for (std::size_t i = first; i < end; ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(entries_[i].series->name()));
+      }
     }
     const qreal columnWidth = kLine + kGap + std::ceil(widest);
     for (std::size_t i = first; i < end; ++i) {
@@ -86,23 +92,72 @@ void SeriesLegend::Arrange() {
     width = x + columnWidth;
     x = width + kColumnGap;
   }
-  const QSizeF size =
-      entries_.empty() ? QSizeF(0, 0) : QSizeF(width + kPadding, height + 2 * kPadding);
+  if (entries_.empty()) return QSizeF(0, 0);
+  return QSizeF(width + kPadding, height + 2 * kPadding);
+}
+
+qreal SeriesLegend::ColumnWidth() const {
+  const QFontMetricsF metrics(chart_.legend()->font());
+  qreal widest = 0;
+  for (const Entry& entry : entries_) {
+    widest = std::max(widest, metrics.horizontalAdvance(entry.series->name()));
+  }
+  return kLine + kGap + std::ceil(widest);
+}
+
+qreal SeriesLegend::RowHeight() const {
+  const QFontMetricsF metrics(chart_.legend()->font());
+  return std::ceil(std::max(metrics.height(), 10.0) + 4);
+}
+
+void SeriesLegend::Arrange() {
+  if (arranging_) return;
+  arranging_ = true;
+  const QSizeF chart = chart_.size();
+  const qreal rowHeight = RowHeight();
+  // Beside the plot, in columns as high as the chart less its axes; where that would take more
+  // than a third of its width, beneath the plot in columns of one width across it.
+  const qreal high = chart.height() - margins_.top() - margins_.bottom() - kAxisRoom;
+  QSizeF size = LayOut(std::max(1, static_cast<int>(high / rowHeight)), false);
+  const bool beneath = size.width() > chart.width() / 3;
+  if (beneath) {
+    const qreal wide = chart.width() - margins_.left() - margins_.right();
+    const int columns =
+        std::max(1, static_cast<int>((wide + kColumnGap) / (ColumnWidth() + kColumnGap)));
+    const int rows = static_cast<int>((entries_.size() + static_cast<std::size_t>(columns) - 1) /
+                                      static_cast<std::size_t>(columns));
+    size = LayOut(std::max(1, rows), true);
+  }
   prepareGeometryChange();
   resize(size);
   QMargins wanted = margins_;
-  if (!entries_.empty())
-    wanted.setRight(margins_.right() + static_cast<int>(std::ceil(size.width() + kBesidePlot)));
+  // Never so much that the chart could not keep its size: past that, the last entries run off the
+  // chart's edge.
+  const qreal most = (beneath ? chart.height() : chart.width()) * 0.4;
+  const int room = static_cast<int>(
+      std::ceil(std::min((beneath ? size.height() : size.width()) + kBesidePlot, most)));
+  if (!entries_.empty()) {
+    if (beneath) {
+      wanted.setBottom(margins_.bottom() + room);
+    } else {
+      wanted.setRight(margins_.right() + room);
+    }
+  }
   if (chart_.margins() != wanted) {
     chart_.setMargins(wanted);
     // Laid out at once, not at the next pass of the event loop: a picture made now, or a click
     // now, finds the plot beside the legend, not under it.
     if (QGraphicsLayout* layout = chart_.layout()) layout->activate();
   }
-  const QRectF plot = chart_.plotArea();
-  const qreal top = std::clamp(plot.center().y() - size.height() / 2, 0.0,
-                               std::max(0.0, chart_.size().height() - size.height()));
-  setPos(chart_.size().width() - margins_.right() - size.width(), top);
+  // At the start of the room kept, so that entries past it run off the chart, not over the plot.
+  const qreal start = room - kBesidePlot;
+  if (beneath) {
+    setPos(margins_.left(), chart.height() - margins_.bottom() - start);
+  } else {
+    const qreal top = std::clamp(chart_.plotArea().center().y() - size.height() / 2, 0.0,
+                                 std::max(0.0, chart.height() - size.height()));
+    setPos(chart.width() - margins_.right() - start, top);
+  }
   arranging_ = false;
 }
 

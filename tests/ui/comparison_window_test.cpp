@@ -1,6 +1,7 @@
 // The window "Сравнение методов" in the real program.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <QApplication>
 #include <QChart>
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLabel>
@@ -422,6 +424,64 @@ TEST(CurvesChart, ALongCurveIsReducedForTheRangeInView) {
   EXPECT_GT(shown.back().x(), 1020);
 }
 
+// The curves of the largest study (36) and more: each drawn its own way; their legend beside the
+// plot or, where it would take too much of the width, beneath it, and the chart keeping the size
+// of its view however its legend is laid out. The 36 entries all show; of more than fit, the
+// last run off the chart rather than over the plot.
+TEST(CurvesChart, ManyCurvesKeepTheirLegendOffThePlotAndTheChartInItsView) {
+  const auto plotOf = [](int count) {
+    CurvePlot plot;
+    plot.yTitle = QStringLiteral("S, м");
+    for (int i = 0; i < count; ++i) {
+      PlotSeries series{QStringLiteral("Рунге-Кутта, h = 0,000244140625 (%1)").arg(i + 1), {}};
+      for (int k = 0; k <= 50; ++k) series.points.emplace_back(0.4 * k, std::sin(0.4 * k + i));
+      plot.series.push_back(std::move(series));
+    }
+    return plot;
+  };
+  struct Case {
+    int curves;
+    QSize view;
+    bool allShown;
+  };
+  const Case cases[] = {{36, QSize(1000, 700), true}, {36, QSize(900, 600), true},
+                        {36, QSize(1200, 500), true}, {6, QSize(700, 400), true},
+                        {90, QSize(700, 450), false}, {36, QSize(300, 300), false}};
+  CurvesChart curves;
+  QChartView view(curves.Chart());
+  view.show();
+  for (const Case& c : cases) {
+    view.resize(c.view);
+    curves.Show(plotOf(c.curves));
+    QApplication::processEvents();
+    const std::string name = std::to_string(c.curves) + " curves at " +
+                             std::to_string(c.view.width()) + "×" + std::to_string(c.view.height());
+    std::vector<std::tuple<QRgb, Qt::PenStyle, qreal>> looks;
+    for (QLineSeries* series : curves.Series()) {
+      const QPen pen = series->pen();
+      looks.emplace_back(pen.color().rgb(), pen.style(), pen.widthF());
+    }
+    std::sort(looks.begin(), looks.end());
+    EXPECT_EQ(std::unique(looks.begin(), looks.end()), looks.end()) << name << ": two alike";
+
+    const QChart& chart = *curves.Chart();
+    EXPECT_EQ(chart.size(), QSizeF(view.viewport()->size())) << name;
+    // Laid out for a page and back: as it was.
+    EXPECT_FALSE(ChartFileBytes(view, ChartFormat::Pdf).isEmpty());
+    EXPECT_EQ(chart.size(), QSizeF(view.viewport()->size())) << name << " after a PDF";
+    const SeriesLegend& legend = SeriesLegend::Of(*curves.Chart());
+    ASSERT_EQ(legend.EntryCount(), c.curves) << name;
+    const QRectF whole(QPointF(0, 0), chart.size());
+    for (int e = 0; e < legend.EntryCount(); ++e) {
+      const QRectF entry = legend.mapRectToParent(legend.EntryRect(e));
+      if (c.allShown) {
+        EXPECT_TRUE(whole.contains(entry)) << name << ": entry " << e;
+      }
+      EXPECT_FALSE(entry.intersects(chart.plotArea())) << name << ": entry " << e;
+    }
+  }
+}
+
 // Which colours the SVG strokes its paths with, and how many paths each.
 std::map<QString, int> PathsByStroke(const QByteArray& svg) {
   std::map<QString, int> paths;
@@ -533,7 +593,7 @@ TEST_F(ComparisonWindowTest, EachSeriesIsDrawnItsOwnWayAndTheLegendShowsHow) {
     QChartView* view = tab.index == 0 ? window->ConvergenceChartView() : window->CurvesChartView();
     QChart& chart = *view->chart();
     QApplication::processEvents();
-    EXPECT_EQ(chart.title(), problem) << tab.name;
+    EXPECT_EQ(chart.title().replace("<br>", " "), problem) << tab.name;
 
     const SeriesLegend& legend = SeriesLegend::Of(chart);
     EXPECT_FALSE(chart.legend()->isVisible()) << tab.name;
@@ -608,10 +668,11 @@ TEST_F(ComparisonWindowTest, RunsOfDifferentProblemsOnOneChartAreSaidSo) {
   Type(Control::Text42, QStringLiteral("180"));
   Click(Control::Command3);  // № 3, the rocket
   main_->OpenJournal();
+  // The title's lines, each broken after a comma where the chart has too little room for it.
   const auto show = [&](const QList<int>& rows) {
     main_->Comparison().ShowJournalRows(rows);
     QApplication::processEvents();
-    return Comparison()->CurvesChartView()->chart()->title();
+    return Comparison()->CurvesChartView()->chart()->title().replace("<br>", " ");
   };
   const QString spring = QStringLiteral(
       "масса на пружине: m1 = 1000 кг, P = 100 кВт, Vgo = 200 м/с, w = 0,5 рад/с, C = 1000 Н/м, "
@@ -624,11 +685,22 @@ TEST_F(ComparisonWindowTest, RunsOfDifferentProblemsOnOneChartAreSaidSo) {
                    ->text()
                    .contains(QStringLiteral("разных задач")));
   EXPECT_EQ(show({0, 1, 2}),
-            QStringLiteral("№ 1, 2 — ") + spring + QStringLiteral("<br>№ 3 — ") + rocket);
+            QStringLiteral("№ 1, 2 — ") + spring + QStringLiteral(" № 3 — ") + rocket);
   EXPECT_TRUE(Comparison()
                   ->findChild<QLabel*>(QStringLiteral("CurvesTitle"))
                   ->text()
                   .contains(QStringLiteral("Это расчеты разных задач")));
+
+  // In a narrow window every row of the title fits, none is cut short.
+  Comparison()->resize(640, Comparison()->height());
+  QApplication::processEvents();
+  QChart& chart = *Comparison()->CurvesChartView()->chart();
+  const QStringList rows = chart.title().split("<br>");
+  EXPECT_GT(rows.size(), 2);
+  const double room = chart.size().width() - chart.margins().left() - chart.margins().right();
+  for (const QString& row : rows) {
+    EXPECT_LE(QFontMetricsF(chart.titleFont()).horizontalAdvance(row), room) << qPrintable(row);
+  }
 }
 
 // Saved as PDF, a chart is laid out anew for the page and fills it, and its legend shows what

@@ -326,9 +326,12 @@ TEST_F(ComparisonWindowTest, RowsChosenInTheJournalShareOneChart) {
     QTest::mouseClick(window->CurvesChartView()->viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
   };
+  const QString described = window->CurvesChartView()->accessibleDescription();
   clickEntry(1);
   EXPECT_FALSE(series[1]->isVisible());
   EXPECT_TRUE(series[0]->isVisible());
+  EXPECT_FALSE(window->Curves().CurveShown(1));
+  EXPECT_NE(window->CurvesChartView()->accessibleDescription(), described) << "told to a reader";
   EXPECT_EQ(legend.EntryCount(), 4);
   clickEntry(1);
   EXPECT_TRUE(series[1]->isVisible());

@@ -104,6 +104,12 @@ class ComparisonWindowTest : public WindowTest {
         QTest::qWaitFor([this] { return !main_->Comparison().Runner().Running(); }, 120000));
     QApplication::processEvents();
   }
+  // Saves the chart of the tab in view at the path, as if chosen in the dialog.
+  QString SaveChartTo(const QString& path) {
+    Comparison()->chooseChartPath = [path](QWidget*, const QString&) { return path; };
+    EXPECT_TRUE(Comparison()->SaveChart()) << qPrintable(path);
+    return path;
+  }
   QString Cell(int row, int column) {
     const QTableWidgetItem* item = Comparison()->Table()->item(row, column);
     return item ? item->text() : QString();
@@ -718,13 +724,6 @@ TEST_F(ComparisonWindowTest, APdfOfAChartShowsThePngsLegendAndFillsThePage) {
   RunStudy(2);
   ComparisonWindow* window = Comparison();
   QTemporaryDir dir;
-  QString chosen;
-  window->chooseChartPath = [&](QWidget*, const QString&) { return chosen; };
-  const auto save = [&](const QString& name) {
-    chosen = dir.filePath(name);
-    EXPECT_TRUE(window->SaveChart()) << qPrintable(name);
-    return chosen;
-  };
   constexpr int kDpi = 150;
   constexpr double kStretch = 30;
   for (int tab : {0, 1}) {
@@ -736,12 +735,12 @@ TEST_F(ComparisonWindowTest, APdfOfAChartShowsThePngsLegendAndFillsThePage) {
     ASSERT_GE(legend.EntryCount(), 3);
 
     QImage png;
-    ASSERT_TRUE(png.load(save(QStringLiteral("chart%1.png").arg(tab))));
+    ASSERT_TRUE(png.load(SaveChartTo(dir.filePath(QStringLiteral("chart%1.png").arg(tab)))));
     QProcess render;
-    render.start(pdftoppm,
-                 {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
-                  QStringLiteral("-singlefile"), save(QStringLiteral("chart%1.pdf").arg(tab)),
-                  dir.filePath(QStringLiteral("page%1").arg(tab))});
+    render.start(pdftoppm, {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                            QStringLiteral("-singlefile"),
+                            SaveChartTo(dir.filePath(QStringLiteral("chart%1.pdf").arg(tab))),
+                            dir.filePath(QStringLiteral("page%1").arg(tab))});
     ASSERT_TRUE(render.waitForFinished(30000));
     ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
     QImage page;

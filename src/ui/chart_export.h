@@ -9,8 +9,9 @@ class QChartView;
 
 // A chart out of the window: as a picture in the file format a path's suffix names, or on the
 // clipboard. Every picture paints the chart's scene itself (the chart and whatever stands on it),
-// never the widget: painted through the widget onto a PDF, Qt restored a clip nested in another
-// one wrongly, and the legend lost every entry but the first.
+// never the widget: painted through the widget onto a PDF (QWidget::render redirects the view's
+// own painting onto the PDF's painter), a legend that clips its entries to itself lost all of
+// them but the first one's name.
 enum class ChartFormat { Png, Svg, Pdf };
 
 // "svg" and "pdf" by the suffix, whatever its case; PNG otherwise.

@@ -111,13 +111,19 @@ void PictureBox::Present() {
 
 CanvasFrame PictureBox::Frame() const { return FrameAround(*this, InnerRect()); }
 
+CanvasFrame PictureBox::ExportedFrame() const {
+  CanvasFrame frame = Frame();
+  if (legendOfRuns) frame.legend = legendOfRuns();
+  return frame;
+}
+
 void PictureBox::CopyPicture() {
   RunWithMemoryFor(window(), QCoreApplication::translate("Memory", "копирования рисунка"),
                    [this] { CopyPictureNow(); });
 }
 
 void PictureBox::CopyPictureNow() {
-  const CanvasFrame frame = Frame();
+  const CanvasFrame frame = ExportedFrame();
   auto* data = new QMimeData;
   data->setImageData(FramedImage(frame, *canvas_, kClipboardScale));
   const QByteArray svg = FramedSvg(frame, *canvas_);
@@ -133,7 +139,7 @@ void PictureBox::CopyPictureNow() {
 void PictureBox::Save(bool framed) {
   SaveChosenFile(window(), PictureKind(), choosePicturePath, ProposedPictureName(),
                  [this, framed](const QString& path) {
-                   return framed ? FramedPictureFile(Frame(), *canvas_, path)
+                   return framed ? FramedPictureFile(ExportedFrame(), *canvas_, path)
                                  : PictureFile(*canvas_, path);
                  });
 }
@@ -144,10 +150,11 @@ void PictureBox::SaveBarePicture() { Save(false); }
 
 void PictureBox::PrintPicture() {
   RunWithMemoryFor(window(), QCoreApplication::translate("Memory", "печати рисунка"), [this] {
-    PrintLandscape(
-        window(), askToPrint, QCoreApplication::translate("Canvas", "Velmor1 — рисунок"),
-        QCoreApplication::translate("Saving", "рисунок"),
-        [this](QPagedPaintDevice& page) { return PrintFramedPicture(page, Frame(), *canvas_); });
+    PrintLandscape(window(), askToPrint, QCoreApplication::translate("Canvas", "Velmor1 — рисунок"),
+                   QCoreApplication::translate("Saving", "рисунок"),
+                   [this](QPagedPaintDevice& page) {
+                     return PrintFramedPicture(page, ExportedFrame(), *canvas_);
+                   });
   });
 }
 

@@ -183,20 +183,8 @@
         <translation>How the run ended.</translation>
     </message>
     <message>
-        <source>Каждый шаг сравнен с точным решением на отрезке от 0 до T = %1 с</source>
-        <translation>Each step was compared with the exact solution from 0 to T = %1 s</translation>
-    </message>
-    <message>
         <source> (ракета: до выгорания топлива, когда израсходовано 0,9·m1; Tk = %1 с)</source>
         <translation> (the rocket: to the burn-out, when 0.9·m1 is spent; Tk = %1 s)</translation>
-    </message>
-    <message>
-        <source>. Расчет занял %1 с.</source>
-        <translation>. The study took %1 s.</translation>
-    </message>
-    <message>
-        <source>Расчет отменен. </source>
-        <translation>Study cancelled. </translation>
     </message>
     <message>
         <source>E точн</source>
@@ -333,6 +321,22 @@
     <message>
         <source>T, с</source>
         <translation>T, s</translation>
+    </message>
+    <message>
+        <source>на отрезке от 0 до T = %1 с</source>
+        <translation>from 0 to T = %1 s</translation>
+    </message>
+    <message>
+        <source>Расчет занял %1 с.</source>
+        <translation>The study took %1 s.</translation>
+    </message>
+    <message>
+        <source>Расчет отменен: закончены %1 из %2 расчетов; шаги законченных сравнены с точным решением %3. %4</source>
+        <translation>Study cancelled: %1 of %2 runs ended; the steps of those that ended were compared with the exact solution %3. %4</translation>
+    </message>
+    <message>
+        <source>Каждый шаг сравнен с точным решением %1. %2</source>
+        <translation>Each step was compared with the exact solution %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1759,10 +1763,6 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
         <translation>The error of one of the runs is so small that it cannot be told from the rounding of numbers in the computer: it tells nothing of the method&apos;s order.</translation>
     </message>
     <message>
-        <source>Ошибка одного из расчетов больше самого решения: при таком шаге на этом отрезке времени метод неустойчив. Уменьшите шаг или время Tk.</source>
-        <translation>The error of one of the runs is larger than the solution itself: at this step, over this span of time, the method is unstable. Make the step or the time Tk smaller.</translation>
-    </message>
-    <message>
         <source>Ошибка не уменьшилась, когда шаг уменьшили вдвое: порядок не определить (обычно это накопление ошибок округления за очень много шагов).</source>
         <translation>The error did not fall when the step was halved: the order cannot be told (usually the rounding errors of very many steps add up).</translation>
     </message>
@@ -1901,6 +1901,14 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     <message>
         <source>нет точного решения: mg1 = 2·P / Vgo² не вычисляется</source>
         <translation>no exact solution: mg1 = 2·P / Vgo² cannot be computed</translation>
+    </message>
+    <message>
+        <source>Ошибка этого расчета больше самого решения: при таком шаге на этом отрезке времени метод неустойчив, и порядок по ней не определить. Уменьшите шаг или время Tk.</source>
+        <translation>The error of this run is larger than the solution itself: at this step, over this span of time, the method is unstable, and its error tells nothing of the order. Make the step or the time Tk smaller.</translation>
+    </message>
+    <message>
+        <source>Расчет с вдвое большим шагом (строкой выше) расходится: его ошибка ничего не говорит о порядке метода, и порядок этого расчета не с чем сравнить.</source>
+        <translation>The run at twice the step (the row above) diverges: its error tells nothing of the method&apos;s order, so this run has nothing to be compared with.</translation>
     </message>
 </context>
 <context>

@@ -52,17 +52,21 @@ void ComparisonController::Open() {
 void ComparisonController::ShowJournalRows(const QList<int>& rows) {
   Open();
   if (rows.isEmpty()) {
-    ShowMessageBox(window_, QCoreApplication::translate(
-                                "Comparison", "Выберите в журнале расчеты, которые показать."));
+    ShowMessageBox(
+        window_,
+        QCoreApplication::translate("Comparison", "Выберите в журнале расчеты, которые показать."),
+        MessageKind::Information);
     return;
   }
   std::optional<CurveSource> curves = JournalCurves(journal_, rows);
   if (!curves) {
-    ShowMessageBox(window_, QCoreApplication::translate(
-                                "Comparison",
-                                "У выбранных расчетов нет шагов по времени T: выберите в журнале "
-                                "расчеты кнопок «аналитически», «численно методом», «в "
-                                "приращениях» или развертки по T."));
+    ShowMessageBox(window_,
+                   QCoreApplication::translate(
+                       "Comparison",
+                       "У выбранных расчетов нет шагов по времени T: выберите в журнале "
+                       "расчеты кнопок «аналитически», «численно методом», «в "
+                       "приращениях» или развертки по T."),
+                   MessageKind::Information);
     return;
   }
   window_->ShowCurves(std::move(*curves));
@@ -72,15 +76,17 @@ void ComparisonController::Calculate(int halvings) {
   if (runner_.Running()) return;
   // A run of the main window changes its boxes as it goes (the sweep writes m1 at every step).
   if (form_.RunInProgress()) {
-    ShowMessageBox(window_, QCoreApplication::translate("Comparison",
-                                                        "Дождитесь конца расчета в главном окне."));
+    ShowMessageBox(
+        window_,
+        QCoreApplication::translate("Comparison", "Дождитесь конца расчета в главном окне."),
+        MessageKind::Warning);
     return;
   }
   StudyInputs in;
   try {
     in = ReadStudyInputs(form_, halvings);
   } catch (const Failure&) {
-    ShowMessageBox(window_, messages::InputError());
+    ShowMessageBox(window_, messages::InputError(), MessageKind::Warning);
     return;
   }
   runner_.Start(std::move(in));
@@ -99,8 +105,10 @@ void ComparisonController::Finished(std::shared_ptr<const StudyResult> result) {
 
 void ComparisonController::SaveTable() {
   if (!last_) {
-    ShowMessageBox(window_, QCoreApplication::translate("Comparison",
-                                                        "Таблицы еще нет: нажмите «Рассчитать»."));
+    ShowMessageBox(
+        window_,
+        QCoreApplication::translate("Comparison", "Таблицы еще нет: нажмите «Рассчитать»."),
+        MessageKind::Information);
     return;
   }
   saver_.Save(window_, ProposedStudyFileName(), StudyCsv(last_->runs));

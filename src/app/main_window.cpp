@@ -219,9 +219,11 @@ void MainWindow::SaveRunData(int row) {
   QWidget* parent = journal_ && journal_->isActiveWindow() ? static_cast<QWidget*>(journal_)
                                                            : static_cast<QWidget*>(&window_);
   if (run.sampleColumns.isEmpty() || run.samples.Samples().empty()) {
-    ShowMessageBox(parent, QCoreApplication::translate(
-                               "MainWindow", "У расчета № %1 нет сохраненных данных шагов")
-                               .arg(QString::number(run.number)));
+    ShowMessageBox(
+        parent,
+        QCoreApplication::translate("MainWindow", "У расчета № %1 нет сохраненных данных шагов")
+            .arg(QString::number(run.number)),
+        MessageKind::Information);
     return;
   }
   saver_.Save(parent, ProposedFileName(run), SamplesCsv(run));

@@ -107,20 +107,23 @@ bool TaskSession::Load(const QString& path) {
   if (!reading.Read()) {
     ShowMessageBox(&window_,
                    QCoreApplication::translate("Task", "Не удалось открыть задание %1: %2")
-                       .arg(Shown(absolute), reading.failure));
+                       .arg(Shown(absolute), reading.failure),
+                   MessageKind::Error);
     return false;
   }
   StartAfresh(form_);
   ApplyTask(form_, reading.task);
   Attach(absolute, reading.task.comment);
   if (!reading.unknownNames.isEmpty()) {
-    ShowMessageBox(&window_, QCoreApplication::translate(
-                                 "Task",
-                                 "Задание %1 открыто, но в окне нет полей, групп и флажков "
-                                 "с такими именами, и они пропущены (%2): %3")
-                                 .arg(Shown(absolute))
-                                 .arg(reading.unknownNames.size())
-                                 .arg(reading.unknownNames.join(QStringLiteral(", "))));
+    ShowMessageBox(
+        &window_,
+        QCoreApplication::translate("Task",
+                                    "Задание %1 открыто, но в окне нет полей, групп и флажков "
+                                    "с такими именами, и они пропущены (%2): %3")
+            .arg(Shown(absolute))
+            .arg(reading.unknownNames.size())
+            .arg(reading.unknownNames.join(QStringLiteral(", "))),
+        MessageKind::Warning);
   }
   return true;
 }
@@ -147,8 +150,10 @@ bool TaskSession::Write(const QString& path, const QString& comment) {
   if (RefusedDuringRun(QCoreApplication::translate("Task", "сохранить задание"))) return false;
   const QByteArray bytes = TaskToJson(TaskFromForm(form_, comment), QLocale());
   if (const std::optional<QString> reason = WriteWholeFile(path, bytes)) {
-    ShowMessageBox(&window_, SaveFailedMessage(QCoreApplication::translate("Saving", "задание"),
-                                               path, *reason));
+    ShowMessageBox(
+        &window_,
+        SaveFailedMessage(QCoreApplication::translate("Saving", "задание"), path, *reason),
+        MessageKind::Error);
     return false;
   }
   Attach(path, comment);
@@ -189,7 +194,8 @@ bool TaskSession::RefusedDuringRun(const QString& action) {
                  QCoreApplication::translate("Task",
                                              "Пока идет расчет, %1 нельзя: дождитесь его конца "
                                              "или нажмите «Остановить».")
-                     .arg(action));
+                     .arg(action),
+                 MessageKind::Warning);
   return true;
 }
 

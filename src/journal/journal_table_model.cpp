@@ -32,7 +32,7 @@ QString ExactSolutionText(const RunRecord& r) {
 QString OrderText(const RunRecord& r) {
   switch (r.orderState) {
     case OrderState::Computed:
-      return Number(r.order);
+      return OrderNumber(*r.order);
     case OrderState::RoundingLevel:
       return QCoreApplication::translate("Journal", "≈ округление");
     default:

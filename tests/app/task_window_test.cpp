@@ -164,7 +164,7 @@ TEST_F(TaskWindowTest, ABadFileGivesItsMessageAndChangesNothing) {
       {"wrong-type.velmor1",
        R"({"format": "velmor1-task", "version": 1, "boxes": {"Text3": "1", "Text1": 2000}})",
        {},
-       "текст поля Text1 — не строка"},
+       "текст поля m1 (Text1) — не строка"},
       {"large.velmor1", large, {}, "файл больше 1 МБ"},
       {"missing", {}, folder_.filePath("missing.velmor1"), "такого файла нет"},
       {"folder", {}, folder_.path(), "это папка, а не файл"},

@@ -52,9 +52,9 @@ TEST_F(JournalWindowTest, CtrlJOpensOneWindowWithARowPerClick) {
   ASSERT_TRUE(second.order);
   EXPECT_GT(*second.order, 3.6);
   EXPECT_LT(*second.order, 4.4);
-  // The order in the table: six significant digits, decimal comma.
+  // The order in the table as the study writes it: three significant digits, decimal comma.
   const QString shown = main_->Runs().index(1, JournalTableModel::Order).data().toString();
-  EXPECT_EQ(shown, QLocale().toString(*second.order, 'g', 6));
+  EXPECT_EQ(shown, QLocale().toString(*second.order, 'f', 2));
 
   QApplication::clipboard()->clear();
   journal->Table()->selectAll();

@@ -1098,12 +1098,6 @@
         <translation>≈ rounding</translation>
     </message>
     <message>
-        <source>Порядок есть только у расчета,
-который дошел до конца и сравнен с точным решением</source>
-        <translation>Only a run that got to its end
-and was compared with the exact solution has an order</translation>
-    </message>
-    <message>
         <source>Расчет расходится: его ошибка ничего не говорит о порядке метода</source>
         <translation>The run diverges: its error tells nothing of the order of the method</translation>
     </message>
@@ -1464,6 +1458,92 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     <message>
         <source>Журнал расчетов Velmor1, %1</source>
         <translation>Velmor1 journal of runs, %1</translation>
+    </message>
+    <message>
+        <source>m1 = %1 кг; P = %2 кВт; Vgo = %3 м/с</source>
+        <translation>m1 = %1 kg; P = %2 kW; Vgo = %3 m/s</translation>
+    </message>
+    <message>
+        <source>; w = %1 рад/с</source>
+        <translation>; w = %1 rad/s</translation>
+    </message>
+    <message>
+        <source>; C = %1 Н/м</source>
+        <translation>; C = %1 N/m</translation>
+    </message>
+    <message>
+        <source>; Vn = %1 м/с; Tk = %2 с</source>
+        <translation>; Vn = %1 m/s; Tk = %2 s</translation>
+    </message>
+    <message>
+        <source>m1 = %1 кг; P = %2 кВт; Vgo = %3 м/с; Vn = %4; Vk = %5</source>
+        <translation>m1 = %1 kg; P = %2 kW; Vgo = %3 m/s; Vn = %4; Vk = %5</translation>
+    </message>
+    <message>
+        <source>сравнено до T = %1 с — до выгорания топлива (0,9·m1), как в «Сравнении методов»</source>
+        <translation>compared up to T = %1 s — up to the burn-out (0.9·m1), as in «Comparison of methods»</translation>
+    </message>
+    <message>
+        <source>«Выполнить расчет» считает одно приращение: его не с чем сравнить</source>
+        <translation>«Calculate» works out one increment: there is nothing to compare it with</translation>
+    </message>
+    <message>
+        <source>«аналитически» — это и есть точное решение: его не с чем сравнить</source>
+        <translation>«analytically» is the exact solution itself: there is nothing to compare it with</translation>
+    </message>
+    <message>
+        <source>расчет не сделал ни одного шага (%1)</source>
+        <translation>the run made no step (%1)</translation>
+    </message>
+    <message>
+        <source>у этой задачи нет точного решения: оно есть у «численно методом», у «в приращениях» и у развертки по T в приращениях топливной ракеты без сопротивления</source>
+        <translation>this problem has no exact solution: «numerically by», «in increments» and the graphs against T in increments of the rocket with fuel without drag have one</translation>
+    </message>
+    <message>
+        <source>Не сравнено с точным решением:
+%1</source>
+        <translation>Not compared with the exact solution:
+%1</translation>
+    </message>
+    <message>
+        <source>«Выполнить расчет» считает одно приращение: шага у него нет</source>
+        <translation>«Calculate» works out one increment: it has no step</translation>
+    </message>
+    <message>
+        <source>Расчет закончился, не прочитав шаг: %1</source>
+        <translation>The run ended before it read its step: %1</translation>
+    </message>
+    <message>
+        <source>Порядка нет: расчет не сравнен с точным решением,
+%1</source>
+        <translation>No order: the run was not compared with the exact solution,
+%1</translation>
+    </message>
+    <message>
+        <source>Порядка нет: расчет не дошел до своего конца (%1),
+а порядок есть только у расчета, который дошел до конца</source>
+        <translation>No order: the run did not get to its own end (%1),
+and only a run that got to its end has an order</translation>
+    </message>
+    <message>
+        <source>задача</source>
+        <translation>problem</translation>
+    </message>
+    <message>
+        <source>Какая задача решена: ракета, безтопливная ракета, масса на пружине или масса под силой cos(w·T) без пружины; ее значения — в подсказке ячейки</source>
+        <translation>Which problem was solved: the rocket, the fuel-less rocket, the mass on a spring or the mass under the force cos(w·T) without a spring; its values are in the cell&apos;s tooltip</translation>
+    </message>
+    <message>
+        <source>безтопливная ракета</source>
+        <translation>fuel-less rocket</translation>
+    </message>
+    <message>
+        <source>масса на пружине</source>
+        <translation>mass on a spring</translation>
+    </message>
+    <message>
+        <source>масса под силой cos</source>
+        <translation>mass under cos(w·T)</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,9 @@
 #include "common/failures.h"
 #include "common/messages.h"
 #include "divergence.h"
+#include "motion/burn_out_time.h"
 #include "motion/motion_problem.h"
+#include "motion/time_grid.h"
 #include "run_ending.h"
 #include "run_selections.h"
 #include "short_number.h"
@@ -29,6 +31,9 @@ struct JournalRecorder::OpenRun {
   bool problemRead = false;
   bool timeRun = false;            // its steps are in time: T, S, V, F
   std::optional<double> stepToTk;  // Tk, for a run whose T grows by its step until it gets there
+  std::optional<double>
+      compareUntil;           // s: the steps after the one that reaches it are not compared
+  bool pastCompared = false;  // a step has reached compareUntil
 };
 
 namespace {
@@ -73,6 +78,25 @@ std::size_t ExpectedSteps(double Tk, double step) {
   return static_cast<std::size_t>(steps) + 1;
 }
 
+QString MotionValues(const MotionProblem& p) {
+  const auto n = [](const Real& value) { return ShortNumber(value.Value()); };
+  QString values = QCoreApplication::translate("Journal", "m1 = %1 кг; P = %2 кВт; Vgo = %3 м/с")
+                       .arg(n(p.m1), ShortNumber(p.P.Value() / 1000), n(p.Vgo));
+  if (p.equation == EquationKind::ForcedMass) {
+    values += QCoreApplication::translate("Journal", "; w = %1 рад/с").arg(n(p.w));
+    if (p.spring) values += QCoreApplication::translate("Journal", "; C = %1 Н/м").arg(n(p.C));
+  }
+  return values +
+         QCoreApplication::translate("Journal", "; Vn = %1 м/с; Tk = %2 с").arg(n(p.Vn), n(p.Tk));
+}
+
+QString SweepValues(const SweepInputs& in) {
+  return QCoreApplication::translate("Journal",
+                                     "m1 = %1 кг; P = %2 кВт; Vgo = %3 м/с; Vn = %4; Vk = %5")
+      .arg(ShortNumber(in.m1), ShortNumber(in.P / 1000), ShortNumber(in.Vgo), ShortNumber(in.Vn),
+           ShortNumber(in.Vk));
+}
+
 QStringList SpeedColumns(const QString& speed) {
   return {QCoreApplication::translate("Journal", "%1 (м/с)").arg(speed),
           QCoreApplication::translate("Journal", "кпд (доля)"),
@@ -102,6 +126,7 @@ void JournalRecorder::Begin(RunButton button) {
   run->record.button = button;
   run->record.selections = RunSelections(form_, button);
   run->record.method = RunMethod(form_, button);
+  run->record.problem = RunProblem(form_, button);
   run->side.samples = SampleStore();
   open_.push_back(std::move(run));
 }
@@ -118,6 +143,7 @@ void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double ste
     r.spring = SpringEnergy{problem.m1.Value(), problem.C.Value()};
   }
   run->timeRun = true;
+  r.problemValues = MotionValues(problem);
   // Euler and Runge-Kutta add the typed step to T until it reaches Tk; the other runs count the
   // steps of a grid.
   if (r.button == RunButton::Numerical) run->stepToTk = problem.Tk.Value();
@@ -137,6 +163,15 @@ void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double ste
     run->side.reference = MotionClosedForm(problem, EquationKind::ForcedMass, problem.spring);
   }
   if (run->side.reference) r.reference = ReferenceState::Compared;
+  // Euler and Runge-Kutta go on past the rocket's burn-out to Tk, where its closed form soon has
+  // no value: they are compared up to the burn-out, step for step as the study compares them.
+  if (r.button == RunButton::Numerical && problem.equation == EquationKind::Rocket) {
+    const std::optional<double> burnOut = BurnOutTime(problem);
+    if (burnOut && *burnOut < problem.Tk.Value()) {
+      run->compareUntil = burnOut;
+      r.comparedOnly = ComparedSpan{*burnOut, 0};
+    }
+  }
 }
 
 void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
@@ -154,6 +189,7 @@ void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
     r.sampleColumns = TimeSampleColumns();
     run->timeRun = true;
   }
+  r.problemValues = SweepValues(in);
   const bool fuelRocketInIncrements =
       form_.IsSelected(Control::Option19) && form_.IsSelected(Control::Option11) &&
       form_.IsSelected(Control::Option1) && !form_.IsChecked(Control::Check2);
@@ -175,7 +211,12 @@ void JournalRecorder::Step(const std::array<double, 4>& values, bool time) {
   RunRecord& r = run->record;
   ++r.steps;
   run->last = values;
-  worker_.Add(run->side, time && r.reference == ReferenceState::Compared, values);
+  const bool compared = time && r.reference == ReferenceState::Compared && !run->pastCompared;
+  worker_.Add(run->side, compared, values);
+  if (compared && run->compareUntil) {
+    ++r.comparedOnly->steps;
+    run->pastCompared = !BeforeEndTime(Real(values[0]), Real(*run->compareUntil));
+  }
 }
 
 void JournalRecorder::SettleSide(OpenRun& run) {

@@ -1,6 +1,7 @@
 #include "journal_window.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QAction>
 #include <QClipboard>
@@ -58,7 +59,7 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
       shown_(shownColumns ? shownColumns : &ownColumns_) {
   setObjectName(QStringLiteral("JournalWindow"));
   setWindowTitle(QCoreApplication::translate("JournalWindow", "Журнал расчетов"));
-  resize(1060, 500);
+  resize(1100, 500);
 
   sorted_ = new ShownRuns(this);
   sorted_->setSourceModel(runs);
@@ -185,9 +186,17 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   recount();
 }
 
+int JournalWindow::WidestFor(int column) const {
+  const bool shownByDefault =
+      runs_->headerData(column, Qt::Horizontal, journal_roles::kShownByDefault).toBool();
+  return shownByDefault ? std::numeric_limits<int>::max() : widest_;
+}
+
 void JournalWindow::FitColumn(int column) {
   table_->resizeColumnToContents(column);
-  if (table_->columnWidth(column) > widest_) table_->setColumnWidth(column, widest_);
+  if (table_->columnWidth(column) > WidestFor(column)) {
+    table_->setColumnWidth(column, WidestFor(column));
+  }
 }
 
 void JournalWindow::FitRows(int first, int last) {
@@ -198,7 +207,7 @@ void JournalWindow::FitRows(int first, int last) {
       const QModelIndex cell = sorted_->mapFromSource(runs_->index(row, c));
       wanted = std::max(wanted, table_->sizeHintForIndex(cell).width() + 1);  // and the grid line
     }
-    wanted = std::min(wanted, std::max(widest_, table_->columnWidth(c)));
+    wanted = std::min(wanted, std::max(WidestFor(c), table_->columnWidth(c)));
     if (wanted > table_->columnWidth(c)) table_->setColumnWidth(c, wanted);
   }
 }

@@ -15,11 +15,12 @@ class QSortFilterProxyModel;
 class QTableView;
 
 // "Журнал расчетов": a modeless window with the runs of the session as a table, one row per run,
-// newest last; the columns sort, and fit their contents up to a width past which long texts are
-// elided (the whole text is in the cell's tooltip). The header's context menu shows or hides any
-// column. Ctrl+C copies the selected rows as tab-separated text with a header line; F1 and "?"
-// explain the journal. The window shows a model it does not own and knows nothing of the runs:
-// what it needs beyond the texts comes through the roles of common/journal_roles.h.
+// newest last; the columns sort and fit their contents: those shown at first whole, the others up
+// to a width past which long texts are elided (the whole text is in the cell's tooltip). The
+// header's context menu shows or hides any column. Ctrl+C copies the selected rows as tab-separated
+// text with a header line; F1 and "?" explain the journal. The window shows a model it does not own
+// and knows nothing of the runs: what it needs beyond the texts comes through the roles of
+// common/journal_roles.h.
 class JournalWindow : public QWidget {
   Q_OBJECT
 
@@ -68,6 +69,9 @@ class JournalWindow : public QWidget {
   // Widens the shown columns where the new rows need it; nothing else is measured.
   void FitRows(int first, int last);
   void FitColumn(int column);
+  // The widest the column is made to fit its contents: the columns shown at first show their
+  // texts whole, the others up to a width past which a long text is elided.
+  int WidestFor(int column) const;
   void NoteRowsWithSamples(int first, int last);
   void UpdateButtons();
 
@@ -79,6 +83,6 @@ class JournalWindow : public QWidget {
   QPushButton* save_;
   QPushButton* saveJournal_;
   QPointer<QWidget> help_;
-  int widest_;  // px: no column is made wider to fit its contents
+  int widest_;  // px: no column shown only on request is made wider to fit its contents
   int newestWithSamples_ = -1;
 };

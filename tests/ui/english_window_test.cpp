@@ -293,9 +293,10 @@ TEST_F(EnglishWindow, TheJournalSpeaksEnglishAndItsNumbersFollowTheLocale) {
       header << runs.headerData(column, Qt::Horizontal).toString();
     }
   }
-  EXPECT_EQ(header.join(" | "),
-            "No. | run | method | step | ending | max |S − S exact|, m | max |V − V exact|, m/s | "
-            "order p");
+  EXPECT_EQ(
+      header.join(" | "),
+      "No. | run | problem | method | step | ending | max |S − S exact|, m | max |V − V exact|, "
+      "m/s | order p");
   const auto cell = [&](JournalTableModel::Column column) {
     return runs.index(0, column).data().toString();
   };

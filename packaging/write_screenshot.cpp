@@ -74,6 +74,10 @@ int main(int argc, char* argv[]) {
   if (main.Window().devicePixelRatio() != kPixelRatio) {
     return Fail("the window is not drawn at twice its size; set QT_SCALE_FACTOR=2");
   }
+  if (main.Window().size() != main.Window().WholeSize()) {
+    return Fail(
+        "the screen does not hold the whole window; give the offscreen platform a larger one");
+  }
 
   const MessageWatch messages;
   // As a mouse click would, the click gives the button the focus.

@@ -29,6 +29,7 @@
 #include "convergence_chart.h"
 #include "curves_chart.h"
 #include "file_saver.h"
+#include "screen_fit.h"
 #include "series_style.h"
 #include "zoomable_chart_view.h"
 
@@ -58,7 +59,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), chooseChartPath(AskChartPath), tabs_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("ComparisonWindow"));
   setWindowTitle(QCoreApplication::translate("Comparison", "Сравнение методов"));
-  resize(1000, 860);
+  ResizeInsideScreen(*this, QSize(1000, 860));
   tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
   tabs_->addTab(BuildConvergenceTab(), QCoreApplication::translate("Comparison", "Сходимость"));
   tabs_->addTab(BuildCurvesTab(), QCoreApplication::translate("Comparison", "Кривые"));

@@ -25,6 +25,7 @@
 #include "common/journal_roles.h"
 #include "journal_help.h"
 #include "journal_print.h"
+#include "screen_fit.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
       shown_(shownColumns ? shownColumns : &ownColumns_) {
   setObjectName(QStringLiteral("JournalWindow"));
   setWindowTitle(QCoreApplication::translate("JournalWindow", "Журнал расчетов"));
-  resize(1100, 500);
+  ResizeInsideScreen(*this, QSize(1100, 500));
 
   sorted_ = new ShownRuns(this);
   sorted_->setSourceModel(runs);

@@ -1641,6 +1641,65 @@ and only a run that got to its end has an order</translation>
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Эйлер и Рунге-Кутта на пружине</source>
+        <translation>Euler and Runge-Kutta on the spring</translation>
+    </message>
+    <message>
+        <source>Масса на пружине до Tk = 20 с. Нажмите «численно методом» с «Эйлера» при шаге 0,1, 0,05 и 0,025 (поле «с шагом»), затем так же с «Рунге-Кутта» и откройте журнал (Ctrl+J): порядок p у Эйлера около 1, у Рунге-Кутта около 4.</source>
+        <translation>The mass on the spring up to Tk = 20 s. Press «numerically by» with «Euler» at the steps 0.1, 0.05 and 0.025 (the box «step»), then the same with «Runge-Kutta», and open the journal (Ctrl+J): the order p is about 1 for Euler and about 4 for Runge-Kutta.</translation>
+    </message>
+    <message>
+        <source>Ракета до выгорания топлива</source>
+        <translation>The rocket up to its burn-out</translation>
+    </message>
+    <message>
+        <source>Ракета до выгорания топлива, Tk = 180 с. Нажмите «численно методом» с «Эйлера» и с «Рунге-Кутта», затем «в приращениях», каждый раз с шагом 0,1 и 0,05: в журнале p у Эйлера около 1, в приращениях около 2, у Рунге-Кутта «≈ округление».</source>
+        <translation>The rocket up to its burn-out, Tk = 180 s. Press «numerically by» with «Euler» and with «Runge-Kutta», then «in increments», each at the steps 0.1 and 0.05: in the journal p is about 1 for Euler, about 2 in increments, and «≈ rounding» for Runge-Kutta.</translation>
+    </message>
+    <message>
+        <source>Энергия пружины у Эйлера и Рунге-Кутта</source>
+        <translation>The spring&apos;s energy by Euler and by Runge-Kutta</translation>
+    </message>
+    <message>
+        <source>Нажмите «аналитически», затем «численно методом» с «Эйлера» и с «Рунге-Кутта» (шаг 0,1). В журнале (Ctrl+J) выделите эти три строки и нажмите «Показать на графике», величина «энергия E(T)»: энергия Рунге-Кутта совпадает с точной («аналитически»), а у Эйлера к T = 20 с она почти в 4 раза больше.</source>
+        <translation>Press «analytically», then «numerically by» with «Euler» and with «Runge-Kutta» (step 0.1). In the journal (Ctrl+J) select these three rows and press «Show on a chart», quantity «energy E(T)»: the energy of Runge-Kutta is that of the exact solution («analytically»), while Euler&apos;s is nearly 4 times as large by T = 20 s.</translation>
+    </message>
+    <message>
+        <source>Четыре подхода к одному приращению</source>
+        <translation>Four approaches to one increment</translation>
+    </message>
+    <message>
+        <source>Разгон от V1 = 0 до V2 = 100 м/с одним приращением. Нажмите «Выполнить расчет» с каждым из четырех подходов, затем с решением «аналитическое»: импульсный, силовой и мощностной подходы дают t = 80 с, энергетический — 72,7 с, точная формула — 78,7 с.</source>
+        <translation>Acceleration from V1 = 0 to V2 = 100 m/s in one increment. Press «Calculate» with each of the four approaches, then with the solution «analytic»: the impulse, force and power approaches give t = 80 s, the energy approach 72.7 s, the exact formula 78.7 s.</translation>
+    </message>
+    <message>
+        <source>Развертка по Vgo: где кпд наибольший</source>
+        <translation>Graphs against Vgo: where the efficiency peaks</translation>
+    </message>
+    <message>
+        <source>Нажмите «Построить график от»: развертка по Vgo от 100 до 600 м/с. Кпд (синие точки) наибольший, почти 100 %, когда скорость истечения равна средней скорости ракеты (V1 + V2) / 2 = 315 м/с (зеленая линия): «КПДmax = 99,98 при V= 315».</source>
+        <translation>Press «Plot the graphs»: the graphs against Vgo from 100 to 600 m/s. The efficiency (blue points) is largest, nearly 100 %, where the exhaust speed equals the rocket&apos;s mean speed (V1 + V2) / 2 = 315 m/s (the green line): «КПДmax = 99.98 at V= 315».</translation>
+    </message>
+    <message>
+        <source>Развертка по времени до выгорания</source>
+        <translation>Graphs against time up to the burn-out</translation>
+    </message>
+    <message>
+        <source>Нажмите «Построить график от»: ракета разгоняется шагами по 0,1 с, пока не сгорит 0,9·m1, — до T ≈ 180 с и V ≈ 461 м/с (синие точки — путь, красные — скорость, зеленые — сила). Выберите «аналитическое» и постройте снова: точки лягут на те же кривые.</source>
+        <translation>Press «Plot the graphs»: the rocket accelerates in steps of 0.1 s until 0.9·m1 has burned, up to T ≈ 180 s and V ≈ 461 m/s (blue points the distance, red the speed, green the force). Choose «analytic» and plot again: the points fall on the same curves.</translation>
+    </message>
+    <message>
+        <source>Когда метод расходится</source>
+        <translation>When a method diverges</translation>
+    </message>
+    <message>
+        <source>Масса на пружине до Tk = 100 с. Нажмите «численно методом» с «Эйлера», затем с «Рунге-Кутта», затем «в приращениях», все с шагом 0,1: в журнале Эйлер и приращения «расходится» (ошибка больше самого решения), Рунге-Кутта — нет. С шагом 0,01 Эйлер уже не расходится.</source>
+        <translation>The mass on the spring up to Tk = 100 s. Press «numerically by» with «Euler», then with «Runge-Kutta», then «in increments», all at the step 0.1: in the journal Euler and the increments show «diverges» (the error is larger than the solution itself), Runge-Kutta does not. At the step 0.01 Euler no longer diverges.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Файл</source>
@@ -1705,6 +1764,14 @@ and only a run that got to its end has an order</translation>
     <message>
         <source>У расчета № %1 нет сохраненных данных шагов</source>
         <translation>Run No. %1 has no saved data of its steps</translation>
+    </message>
+    <message>
+        <source>Уроки</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <source>Уроки не найдены в папке %1</source>
+        <translation>No lessons found in the folder %1</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2202,14 @@ and only a run that got to its end has an order</translation>
     <message>
         <source>комментарий — не строка</source>
         <translation>the comment is no string</translation>
+    </message>
+    <message>
+        <source>Уроки программы не перезаписываются: сохраните задание в другую папку.</source>
+        <translation>The program&apos;s lessons are not written over: save the task in another folder.</translation>
+    </message>
+    <message>
+        <source>Урок «%1»</source>
+        <translation>Lesson «%1»</translation>
     </message>
 </context>
 </TS>

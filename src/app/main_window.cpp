@@ -21,6 +21,7 @@
 #include "motion/motion_clicks.h"
 #include "shell_handlers.h"
 #include "sweep/run_sweep.h"
+#include "task/lessons.h"
 #include "task/task_controls.h"
 #include "ui/message_box.h"
 #include "ui/pace_menu.h"
@@ -119,6 +120,7 @@ void MainWindow::BuildMenuBar() {
       file, QCoreApplication::translate("MainWindow", "Открыть задание…"),
       QKeySequence(Qt::CTRL | Qt::Key_O), [this] { tasks_.OpenChosen(); }, end);
   file->insertMenu(end, menu_.recentTasks);
+  file->insertMenu(end, menu_.lessons);
   AddEntry(
       file, QCoreApplication::translate("MainWindow", "Сохранить задание"),
       QKeySequence(Qt::CTRL | Qt::Key_S), [this] { tasks_.Save(); }, end);
@@ -146,6 +148,32 @@ void MainWindow::BuildMenuBar() {
 
   window_.SetMenuBar(menu_.bar);
   ShowTaskState();
+  SetLessonFolder(LessonFolder(QCoreApplication::applicationDirPath()));
+}
+
+void MainWindow::SetLessonFolder(const QString& folder) {
+  tasks_.SetLessonFolder(folder);
+  ShowLessons();
+}
+
+void MainWindow::ShowLessons() {
+  QMenu* menu = menu_.lessons;
+  menu->clear();
+  for (const Lesson& lesson : Lessons()) {
+    const QString path = QDir(tasks_.LessonFolder()).filePath(QString::fromUtf8(lesson.file));
+    if (!QFileInfo(path).isFile()) continue;
+    QAction* entry =
+        menu->addAction(LessonTitle(lesson).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    entry->setToolTip(LessonComment(lesson));
+    QObject::connect(entry, &QAction::triggered, &window_, [this, path] { tasks_.Open(path); });
+  }
+  if (menu->isEmpty()) {
+    QAction* none =
+        menu->addAction(QCoreApplication::translate("MainWindow", "Уроки не найдены в папке %1")
+                            .arg(QDir::toNativeSeparators(tasks_.LessonFolder()))
+                            .replace(QLatin1Char('&'), QStringLiteral("&&")));
+    none->setEnabled(false);
+  }
 }
 
 void MainWindow::WatchTasks() {

@@ -50,6 +50,8 @@ class MainWindow {
   // The task file the window works on, and the menu bar.
   TaskSession& Tasks() { return tasks_; }
   MainMenu& Menu() { return menu_; }
+  // Where "Файл → Уроки" finds the lessons: beside the program, or where a test puts them.
+  void SetLessonFolder(const QString& folder);
 
   void Show() { window_.show(); }
 
@@ -63,6 +65,8 @@ class MainWindow {
   // The title's mark follows every change of an input; a file dropped on the window is opened.
   void WatchTasks();
   void ShowTaskState();
+  // "Уроки": an entry for each lesson the folder holds, in the course's order.
+  void ShowLessons();
 
   Form1 window_;
   QtForm form_;

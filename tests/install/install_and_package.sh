@@ -80,6 +80,43 @@ check_languages() {
   grep -qx "Журнал расчетов" <<<"$titles" || fail "by default the program shows: $titles"
 }
 
+# The title of the window the program opens with the task file given, on a display of its own.
+title_with_task() {
+  local program="$1" task="$2" number title="" server app
+  number="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
+  server=$!
+  for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+  local display=":$(head -1 "$number")"
+  rm -f "$number"
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    "$program" "$task" 2>/dev/null &
+  app=$!
+  for _ in $(seq 100); do
+    title="$(DISPLAY="$display" xdotool search --onlyvisible --name 'Velmor1$' getwindowname \
+      2>/dev/null | head -1)"
+    [ -n "$title" ] && break
+    sleep 0.1
+  done
+  kill "$app" "$server" 2>/dev/null || true
+  wait "$app" "$server" 2>/dev/null || true
+  echo "$title"
+}
+
+# The lessons lie in share/velmor1/lessons, and the program finds them there: a lesson it opens is
+# titled as a lesson of its own.
+check_lessons() {
+  local root="$1" program="$2" lessons title
+  lessons="$root/share/velmor1/lessons"
+  echo "== the lessons in $lessons"
+  for lesson in "$source"/packaging/lessons/*.velmor1; do
+    cmp "$lesson" "$lessons/$(basename "$lesson")" || fail "the lesson $(basename "$lesson")"
+  done
+  title="$(title_with_task "$program" "$lessons/euler-runge-kutta-spring.velmor1")"
+  [ "$title" = "Урок «Эйлер и Рунге-Кутта на пружине» — Velmor1" ] \
+    || fail "$program opens its lesson titled '$title'"
+}
+
 echo "== cmake --install into $prefix"
 "$cmake" --install "$build" --prefix "$prefix"
 
@@ -157,6 +194,7 @@ QT_QPA_PLATFORM=offscreen timeout 3 "$program" || status=$?
 [ "$status" = 124 ] || fail "the installed program ended by itself with status $status"
 
 check_languages "$program"
+check_lessons "$prefix" "$program"
 
 echo "== task files: their type, its icon, and the menu entry that opens them"
 task_type=application/x-velmor1-task
@@ -196,13 +234,14 @@ for path in ./usr/bin/velmor1 "./usr/share/applications/$id.desktop" \
   "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
   "./usr/share/icons/hicolor/256x256/apps/$id.png" ./usr/share/velmor1/screenshots/main-window.png \
   ./usr/share/doc/velmor1/copyright ./usr/share/doc/velmor1/changelog.gz \
-  ./usr/share/man/man1/velmor1.1.gz; do
+  ./usr/share/man/man1/velmor1.1.gz ./usr/share/velmor1/lessons/euler-runge-kutta-spring.velmor1; do
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 unpacked="$packages/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 check_binary "$unpacked/usr/bin/velmor1"
 check_languages "$unpacked/usr/bin/velmor1"
+check_lessons "$unpacked/usr" "$unpacked/usr/bin/velmor1"
 check_screenshot_address "$unpacked/usr/share/metainfo/$id.metainfo.xml" /usr
 cmp "$copyright" "$unpacked/usr/share/doc/velmor1/copyright" || fail "the package's copyright"
 

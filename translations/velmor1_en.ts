@@ -338,6 +338,14 @@
         <source>Каждый шаг сравнен с точным решением %1. %2</source>
         <translation>Each step was compared with the exact solution %1. %2</translation>
     </message>
+    <message>
+        <source>Как читать эту вкладку: раздел руководства (F1)</source>
+        <translation>How to read this tab: the guide&apos;s section (F1)</translation>
+    </message>
+    <message>
+        <source>Руководство по вкладке</source>
+        <translation>Guide to the tab</translation>
+    </message>
 </context>
 <context>
     <name>ControlHints</name>
@@ -868,10 +876,6 @@
         <translation>         This program is for everyone: give it to a friend, but take no money for it.       </translation>
     </message>
     <message>
-        <source>Velmor1 — учебное пособие. Вся справка — в этом окне.</source>
-        <translation>Velmor1 is a teaching aid. All of its help is in this window.</translation>
-    </message>
-    <message>
         <source>Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later).</source>
         <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later).</translation>
     </message>
@@ -882,6 +886,66 @@
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Velmor1 — учебное пособие. См. «Справка → Руководство».</source>
+        <translation>Velmor1 is a teaching aid. See «Help → Guide».</translation>
+    </message>
+</context>
+<context>
+    <name>Guide</name>
+    <message>
+        <source>guide_ru.html</source>
+        <comment>the guide&apos;s file in the language of the interface</comment>
+        <translation>guide_en.html</translation>
+    </message>
+    <message>
+        <source>Руководство Velmor1</source>
+        <translation>Velmor1 guide</translation>
+    </message>
+    <message>
+        <source>Содержание руководства</source>
+        <translation>Contents of the guide</translation>
+    </message>
+    <message>
+        <source>Текст руководства</source>
+        <translation>Text of the guide</translation>
+    </message>
+    <message>
+        <source>Найти в руководстве</source>
+        <translation>Find in the guide</translation>
+    </message>
+    <message>
+        <source>Далее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Следующее место (Enter, F3)</source>
+        <translation>The next place (Enter, F3)</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Предыдущее место (Shift+F3)</source>
+        <translation>The previous place (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Закрыть руководство (Esc, Ctrl+W)</source>
+        <translation>Close the guide (Esc, Ctrl+W)</translation>
+    </message>
+    <message>
+        <source>не найдено</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
     </message>
 </context>
 <context>
@@ -1547,25 +1611,6 @@ and only a run that got to its end has an order</translation>
     </message>
 </context>
 <context>
-    <name>JournalHelp</name>
-    <message>
-        <source>&lt;h3&gt;Журнал расчетов&lt;/h3&gt;&lt;p&gt;Каждое нажатие кнопки расчета («Выполнить расчет», «Построить график от», «аналитически», «численно методом», «в приращениях») добавляет в журнал строку. Журнал живет, пока работает программа. «Сохранить журнал…» записывает всю таблицу, все столбцы, в файл CSV; «Сохранить данные…» — шаги выбранного расчета, а если ничего не выбрано, последнего расчета, у которого они есть. Ctrl+C копирует выбранные строки.&lt;/p&gt;&lt;h4&gt;Столбцы&lt;/h4&gt;&lt;p&gt;Сразу видны №, расчет, метод, шаг, окончание, обе ошибки и порядок p. Остальные (время, выбор, шагов, итог, время счета, относительные ошибки, точное решение, шаг выборки, сообщения) включаются и выключаются в меню, которое открывает правая кнопка мыши на заголовке таблицы. Подсказка над заголовком объясняет столбец; длинный текст ячейки виден целиком в ее подсказке.&lt;/p&gt;&lt;h4&gt;С чем сравнивается расчет&lt;/h4&gt;&lt;p&gt;Ошибки max |S − S точн| и max |V − V точн| — самое большое за весь расчет расхождение пути и скорости с точным решением той же задачи в те же моменты времени:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;«численно методом» (Эйлер, Рунге-Кутта) — с формулами кнопки «аналитически» для той же задачи: ракета, масса под силой cos(w·T) без пружины или на пружине;&lt;/li&gt;&lt;li&gt;«в приращениях» для массы — с теми же формулами для массы;&lt;/li&gt;&lt;li&gt;«в приращениях» для ракеты и «Построить график от» по T в приращениях — с точным решением топливной ракеты.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Точного решения нет, если учитывается сопротивление, у безтопливной ракеты, в развертках по Vgo и Vsr и у «Выполнить расчет»; «аналитически» — это и есть точное решение, его не с чем сравнивать. Формула может не иметь значения: у ракеты, которая сожгла бы всю массу (T ≥ m1 / mg1), у пружины при резонансе (C = w²·m1). Тогда в столбце «точное решение» сказано, где и почему. Если во время расчета сменилась задача, строка не сравнивается.&lt;/p&gt;&lt;h4&gt;Порядок p&lt;/h4&gt;&lt;p&gt;Если тот же метод решил ту же задачу раньше с вдвое большим шагом 2h, то p = log2(e₁ / e₂), где e₁ — ошибка S того расчета, e₂ — этого, с шагом h. У метода порядка p ошибка при вдвое меньшем шаге уменьшается в 2&lt;sup&gt;p&lt;/sup&gt; раз: у Эйлера p ≈ 1, у Рунге-Кутта p ≈ 4. Если такого расчета нет, ячейка пуста, и ее подсказка говорит, какой шаг нужен.&lt;/p&gt;&lt;h4&gt;Уровень округления&lt;/h4&gt;&lt;p&gt;Компьютер хранит числа примерно с 16 значащими цифрами, и каждый шаг округляет их. После N шагов ошибка, не большая N·2&lt;sup&gt;−52&lt;/sup&gt; (но не меньше 10&lt;sup&gt;−13&lt;/sup&gt;) самого большого |S| точного решения, — уже не ошибка метода, а округление. Если так мала ошибка хотя бы одного из двух расчетов, вместо p стоит «≈ округление»: отношение таких ошибок ничего не говорит о методе. Так бывает у Рунге-Кутта на ракете.&lt;/p&gt;&lt;h4&gt;Окончание&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;«выполнен» — расчет дошел до конца;&lt;/li&gt;&lt;li&gt;«остановлен» — нажата «Остановить» или закрыто окно; если расчет не мог закончиться сам, сказано почему: «шаг не продвигает T» (шаг 0 или так мал, что T не дойдет до Tk) или «T удаляется от Tk» (шаг меньше 0);&lt;/li&gt;&lt;li&gt;«топливо выгорело при T = …» — ракета израсходовала девять десятых массы раньше Tk;&lt;/li&gt;&lt;li&gt;«ошибка решения при T = …» — вычисление не удалось (деление на ноль, переполнение) после того, как расчет дошел до этого T;&lt;/li&gt;&lt;li&gt;«расходится» (выделено цветом) — ошибка S выросла больше самого решения (max |S − S точн| &gt; max |S точн|): метод неустойчив при этом шаге. Уменьшите шаг или выберите другой метод.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;Journal of runs&lt;/h3&gt;&lt;p&gt;Each press of a run button («Calculate», «Plot the graphs», «analytically», «numerically by», «in increments») adds a row to the journal. The journal lives while the program runs. «Save journal…» writes the whole table, every column, to a CSV file; «Save data…» the steps of the selected run or, where none is selected, of the last run that has them. Ctrl+C copies the selected rows.&lt;/p&gt;&lt;h4&gt;Columns&lt;/h4&gt;&lt;p&gt;No., run, method, step, ending, both errors and the order p are in view at once. The others (time, choices, steps, result, run time, the relative errors, exact solution, sample stride, messages) are switched on and off in the menu the right mouse button opens on the header of the table. The tooltip over a header explains its column; a long text of a cell is seen whole in its tooltip.&lt;/p&gt;&lt;h4&gt;What a run is compared with&lt;/h4&gt;&lt;p&gt;The errors max |S − S exact| and max |V − V exact| are the largest difference over the whole run between the distance and the speed and the exact solution of the same problem at the same moments of time:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;«numerically by» (Euler, Runge-Kutta): with the formulas of the button «analytically» for the same problem: the rocket, the mass under the force cos(w·T) without a spring or on a spring;&lt;/li&gt;&lt;li&gt;«in increments» for the mass: with the same formulas for the mass;&lt;/li&gt;&lt;li&gt;«in increments» for the rocket and «Plot the graphs» against T in increments: with the exact solution of the rocket with fuel.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;There is no exact solution where the drag is taken into account, for the fuel-less rocket, in the graphs against Vgo and Vsr and for «Calculate»; «analytically» is the exact solution itself, with nothing to compare it with. The formula may have no value: for a rocket that would burn all its mass (T ≥ m1 / mg1), for a spring at resonance (C = w²·m1). Then the column «exact solution» says where and why. If the problem changed during a run, the row is not compared.&lt;/p&gt;&lt;h4&gt;The order p&lt;/h4&gt;&lt;p&gt;If the same method solved the same problem earlier at twice the step 2h, then p = log2(e₁ / e₂), where e₁ is the S error of that run and e₂ of this one, at the step h. For a method of order p the error falls 2&lt;sup&gt;p&lt;/sup&gt; times when the step is halved: for Euler p ≈ 1, for Runge-Kutta p ≈ 4. Where there is no such run, the cell is empty, and its tooltip says which step is needed.&lt;/p&gt;&lt;h4&gt;The rounding level&lt;/h4&gt;&lt;p&gt;A computer keeps numbers with about 16 significant digits, and every step rounds them. After N steps an error no larger than N·2&lt;sup&gt;−52&lt;/sup&gt; (but no less than 10&lt;sup&gt;−13&lt;/sup&gt;) of the largest |S| of the exact solution is no longer an error of the method but rounding. Where the error of at least one of the two runs is that small, «≈ rounding» stands in place of p: the ratio of such errors tells nothing of the method. So it is for Runge-Kutta on the rocket.&lt;/p&gt;&lt;h4&gt;Ending&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;«done»: the run got to its end;&lt;/li&gt;&lt;li&gt;«stopped»: «Stop» was pressed or the window was closed; where the run could not have ended by itself, it says why: «the step does not advance T» (the step is 0 or so small that T will not get to Tk) or «T moves away from Tk» (the step is below 0);&lt;/li&gt;&lt;li&gt;«fuel burned out at T = …»: the rocket spent nine tenths of its mass before Tk;&lt;/li&gt;&lt;li&gt;«solution error at T = …»: the computation failed (division by zero, overflow) after the run had got to this T;&lt;/li&gt;&lt;li&gt;«diverges» (in colour): the S error grew larger than the solution itself (max |S − S exact| &gt; max |S exact|): the method is unstable at this step. Make the step smaller or choose another method.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <source>Журнал расчетов: справка</source>
-        <translation>Journal of runs: help</translation>
-    </message>
-    <message>
-        <source>Справка о журнале</source>
-        <translation>Help on the journal</translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
     <name>JournalWindow</name>
     <message>
         <source>Журнал расчетов</source>
@@ -1772,6 +1817,10 @@ and only a run that got to its end has an order</translation>
     <message>
         <source>Уроки не найдены в папке %1</source>
         <translation>No lessons found in the folder %1</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>Guide</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,9 @@ void ComparisonController::Open() {
     window_->calculate = [this](int halvings) { Calculate(halvings); };
     window_->cancel = [this] { runner_.Cancel(); };
     window_->saveTable = [this] { SaveTable(); };
+    window_->showHelp = [this](const QString& section) {
+      if (showHelp) showHelp(section);
+    };
     window_->showStudyCurves = [this] {
       if (last_ && window_) window_->ShowCurves(StudyCurves(*last_));
     };

@@ -82,7 +82,8 @@ MainWindow::MainWindow()
     const ComparisonWindow* comparison = comparison_.Window();
     return (window_.isVisible() ? 1 : 0) + (about_ && about_->isVisible() ? 1 : 0) +
            (journal_ && journal_->isVisible() ? 1 : 0) +
-           (comparison && comparison->isVisible() ? 1 : 0);
+           (comparison && comparison->isVisible() ? 1 : 0) +
+           (guide_ && guide_->isVisible() ? 1 : 0);
   };
 
   openJournal_ =
@@ -110,6 +111,7 @@ MainWindow::MainWindow()
 
   BuildMenuBar();
   WatchTasks();
+  comparison_.showHelp = [this](const QString& section) { OpenGuide(section); };
   Load(form_);
 }
 
@@ -143,6 +145,8 @@ void MainWindow::BuildMenuBar() {
   menu_.view->addAction(openComparison_);
   menu_.view->addAction(window_.Picture2()->LargeViewAction());
 
+  AddEntry(menu_.help, QCoreApplication::translate("MainWindow", "Руководство"), QKeySequence(),
+           [this] { OpenGuide(QString::fromLatin1(guide_sections::kStart)); });
   AddEntry(menu_.help, QCoreApplication::translate("MainWindow", "О программе"),
            QKeySequence(Qt::Key_F1), [this] { OpenAbout(); });
 
@@ -216,6 +220,15 @@ void MainWindow::ShowTaskState() {
 MainWindow::~MainWindow() {
   delete about_;
   delete journal_;
+  delete guide_;
+}
+
+void MainWindow::OpenGuide(const QString& section) {
+  if (!guide_) guide_ = new GuideWindow();
+  guide_->show();
+  guide_->raise();
+  guide_->activateWindow();
+  guide_->ShowSection(section);
 }
 
 void MainWindow::OpenJournal() {
@@ -227,6 +240,7 @@ void MainWindow::OpenJournal() {
     journal_->saveJournal = [this] { SaveJournal(); };
     journal_->showOnChart = [this](const QList<int>& rows) { comparison_.ShowJournalRows(rows); };
     journal_->openComparison = [this] { comparison_.Open(); };
+    journal_->showHelp = [this] { OpenGuide(QString::fromLatin1(guide_sections::kJournal)); };
   }
   journal_->show();
   journal_->raise();
@@ -275,5 +289,6 @@ void MainWindow::Exit() {
   if (!window_.close()) return;
   if (about_) about_->close();
   if (journal_) journal_->close();
+  if (guide_) guide_->close();
   if (ComparisonWindow* comparison = comparison_.Window()) comparison->close();
 }

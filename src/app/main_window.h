@@ -10,6 +10,7 @@
 #include "ui/file_saver.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/guide_window.h"
 #include "ui/journal_window.h"
 #include "ui/qt_form.h"
 
@@ -28,6 +29,10 @@ class MainWindow {
   QtForm& Binding() { return form_; }
   // The About window, or null while none is open.
   Form2* About() const { return about_; }
+  // "Справка → Руководство", F1 in the journal and the comparison window: the guide at the
+  // section given (guide_sections), and the guide window while it is open.
+  void OpenGuide(const QString& section);
+  GuideWindow* Guide() const { return guide_; }
   // The journal of the runs clicked since start, its window (null while none is open) and the
   // saving of a run's samples.
   JournalTableModel& Runs() { return runs_; }
@@ -75,6 +80,7 @@ class MainWindow {
   FileSaver saver_;
   ComparisonController comparison_{form_, runs_, saver_};
   QPointer<Form2> about_;
+  QPointer<GuideWindow> guide_;
   QPointer<JournalWindow> journal_;
   QList<bool> journalColumns_;  // the columns the journal window shows, while the program runs
   QAction* openComparison_ = nullptr;

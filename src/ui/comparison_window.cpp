@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -29,6 +30,7 @@
 #include "convergence_chart.h"
 #include "curves_chart.h"
 #include "file_saver.h"
+#include "guide_window.h"
 #include "screen_fit.h"
 #include "series_style.h"
 #include "zoomable_chart_view.h"
@@ -66,10 +68,25 @@ ComparisonWindow::ComparisonWindow(QWidget* parent)
   auto* close =
       Button(QCoreApplication::translate("Comparison", "Закрыть"), "CloseComparison", this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+  auto* help = Button(QStringLiteral("?"), "ComparisonHelpButton", this);
+  help->setToolTip(
+      QCoreApplication::translate("Comparison", "Как читать эту вкладку: раздел руководства (F1)"));
+  help->setAccessibleName(QCoreApplication::translate("Comparison", "Руководство по вкладке"));
+  help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("?")) * 5);
+  const auto showSection = [this] {
+    if (showHelp) {
+      showHelp(QString::fromLatin1(tabs_->currentIndex() == 0 ? guide_sections::kComparison
+                                                              : guide_sections::kCurves));
+    }
+  };
+  connect(help, &QPushButton::clicked, this, showSection);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          showSection);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
+  bottom->addWidget(help);
   bottom->addWidget(close);
   layout->addLayout(bottom);
   SetRunning(false);

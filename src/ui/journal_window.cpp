@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 
 #include "common/journal_roles.h"
-#include "journal_help.h"
 #include "journal_print.h"
 #include "screen_fit.h"
 
@@ -277,10 +276,7 @@ void JournalWindow::ShowColumn(int column, bool shown) {
 }
 
 void JournalWindow::ShowHelp() {
-  if (!help_) help_ = new JournalHelp(this);
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
+  if (showHelp) showHelp();
 }
 
 QList<int> JournalWindow::SelectedRows() const {

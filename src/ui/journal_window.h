@@ -3,7 +3,6 @@
 #include <functional>
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include "print_preview.h"
@@ -18,9 +17,9 @@ class QTableView;
 // newest last; the columns sort and fit their contents: those shown at first whole, the others up
 // to a width past which long texts are elided (the whole text is in the cell's tooltip). The
 // header's context menu shows or hides any column. Ctrl+C copies the selected rows as tab-separated
-// text with a header line; F1 and "?" explain the journal. The window shows a model it does not own
-// and knows nothing of the runs: what it needs beyond the texts comes through the roles of
-// common/journal_roles.h.
+// text with a header line; F1 and "?" open the guide at the journal. The window shows a model it
+// does not own and knows nothing of the runs: what it needs beyond the texts comes through the
+// roles of common/journal_roles.h.
 class JournalWindow : public QWidget {
   Q_OBJECT
 
@@ -40,6 +39,8 @@ class JournalWindow : public QWidget {
   // "Показать на графике": the selected rows' curves on one chart; "Сравнение методов…".
   std::function<void(const QList<int>& rows)> showOnChart;
   std::function<void()> openComparison;
+  // F1 and "?": the guide's section on the journal.
+  std::function<void()> showHelp;
   // "Печать журнала…": Qt's print preview unless a test puts another function here.
   AskToPrint askToPrint;
 
@@ -58,8 +59,7 @@ class JournalWindow : public QWidget {
   // The header's menu of columns, each with a check mark where it is shown; a new one each time.
   QMenu* ColumnMenu();
   void ShowColumn(int column, bool shown);
-  // The explanation of the journal (F1, "?"), or null while none is open.
-  QWidget* Help() const { return help_; }
+  // F1 and "?".
   void ShowHelp();
 
  protected:
@@ -82,7 +82,6 @@ class JournalWindow : public QWidget {
   QTableView* table_;
   QPushButton* save_;
   QPushButton* saveJournal_;
-  QPointer<QWidget> help_;
   int widest_;  // px: no column shown only on request is made wider to fit its contents
   int newestWithSamples_ = -1;
 };

@@ -52,7 +52,7 @@ TEST_F(MenuBarTest, EveryEntryStandsInItsMenuWithItsShortcut) {
   EXPECT_EQ(Entries(menu("ViewMenu")),
             QStringList(
                 {"Журнал расчетов…\tCtrl+J", "Сравнение методов…\tCtrl+M", "Рисунок крупно\tF11"}));
-  EXPECT_EQ(Entries(menu("HelpMenu")), QStringList({"О программе\tF1"}));
+  EXPECT_EQ(Entries(menu("HelpMenu")), QStringList({"Руководство\t", "О программе\tF1"}));
   // The picture's entry and the journal's are those of the canvas's menu: one action each.
   EXPECT_EQ(menu("FileMenu")->actions()[7], Window().Picture2()->SaveAction());
   // One action holds Ctrl+J (two would cancel each other), and it opens the journal.

@@ -196,6 +196,14 @@ QT_QPA_PLATFORM=offscreen timeout 3 "$program" || status=$?
 check_languages "$program"
 check_lessons "$prefix" "$program"
 
+echo "== the guide"
+for page in guide_ru.html guide_en.html; do
+  cmp "$source/src/guide/$page" "$prefix/share/doc/velmor1/guide/$page" || fail "the guide $page"
+  for picture in $(sed -n 's/.*<img src="\([^"]*\)".*/\1/p' "$source/src/guide/$page"); do
+    [ -s "$prefix/share/doc/velmor1/guide/$picture" ] || fail "$page shows $picture, not installed"
+  done
+done
+
 echo "== task files: their type, its icon, and the menu entry that opens them"
 task_type=application/x-velmor1-task
 [ -f "$prefix/share/mime/packages/$id.xml" ] || fail "no MIME type file"
@@ -234,7 +242,8 @@ for path in ./usr/bin/velmor1 "./usr/share/applications/$id.desktop" \
   "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
   "./usr/share/icons/hicolor/256x256/apps/$id.png" ./usr/share/velmor1/screenshots/main-window.png \
   ./usr/share/doc/velmor1/copyright ./usr/share/doc/velmor1/changelog.gz \
-  ./usr/share/man/man1/velmor1.1.gz ./usr/share/velmor1/lessons/euler-runge-kutta-spring.velmor1; do
+  ./usr/share/man/man1/velmor1.1.gz ./usr/share/velmor1/lessons/euler-runge-kutta-spring.velmor1 \
+  ./usr/share/doc/velmor1/guide/guide_ru.html ./usr/share/doc/velmor1/guide/pictures/en/journal.png; do
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 unpacked="$packages/unpacked"

@@ -255,8 +255,8 @@ TEST_F(EnglishWindow, NoWindowShowsARussianWord) {
   }
   ExpectNoRussianWord(journal);
   journal.ShowHelp();
-  ASSERT_NE(journal.Help(), nullptr);
-  ExpectNoRussianWord(*journal.Help());
+  ASSERT_NE(main_->Guide(), nullptr);
+  ExpectNoRussianWord(*main_->Guide());
 
   // The comparison of methods after a short study, on both of its tabs.
   Type(Control::Text1, "1000");
@@ -426,6 +426,11 @@ TEST(InterfaceLanguages, EveryCaptionFitsInBothLanguages) {
       QApplication::processEvents();
       ExpectCaptionsFit(*comparison, l.name);
     }
+
+    main.OpenGuide(QString::fromLatin1(guide_sections::kStart));
+    ASSERT_NE(main.Guide(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.Guide()));
+    ExpectCaptionsFit(*main.Guide(), l.name);
   }
 }
 

@@ -1,0 +1,175 @@
+#include "guide_window.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "screen_fit.h"
+
+namespace {
+
+// The first anchor a block holds, if any.
+QString AnchorOf(const QTextBlock& block) {
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QStringList names = it.fragment().charFormat().anchorNames();
+    if (!names.isEmpty()) return names.front();
+  }
+  return QString();
+}
+
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+}  // namespace
+
+QUrl GuideSource() {
+  return QUrl(QStringLiteral("qrc:/guide/") +
+              QCoreApplication::translate("Guide", "guide_ru.html",
+                                          "the guide's file in the language of the interface"));
+}
+
+GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("GuideWindow"));
+  setWindowTitle(QCoreApplication::translate("Guide", "Руководство Velmor1"));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  contents_ = new QListWidget(this);
+  contents_->setObjectName(QStringLiteral("GuideContents"));
+  contents_->setAccessibleName(QCoreApplication::translate("Guide", "Содержание руководства"));
+  text_ = new QTextBrowser(this);
+  text_->setObjectName(QStringLiteral("GuideText"));
+  text_->setAccessibleName(QCoreApplication::translate("Guide", "Текст руководства"));
+  text_->setOpenExternalLinks(false);
+  text_->setSource(GuideSource());
+
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("GuideSearch"));
+  search_->setClearButtonEnabled(true);
+  search_->setPlaceholderText(QCoreApplication::translate("Guide", "Найти в руководстве"));
+  search_->setAccessibleName(QCoreApplication::translate("Guide", "Найти в руководстве"));
+  auto* searchLabel = new QLabel(QCoreApplication::translate("Guide", "Найти:"), this);
+  searchLabel->setBuddy(search_);
+  auto* next = Button(QCoreApplication::translate("Guide", "Далее"), "GuideFindNext", this);
+  next->setToolTip(QCoreApplication::translate("Guide", "Следующее место (Enter, F3)"));
+  auto* previous = Button(QCoreApplication::translate("Guide", "Назад"), "GuideFindPrevious", this);
+  previous->setToolTip(QCoreApplication::translate("Guide", "Предыдущее место (Shift+F3)"));
+  found_ = new QLabel(this);
+  found_->setObjectName(QStringLiteral("GuideFound"));
+  auto* close = Button(QCoreApplication::translate("Guide", "Закрыть"), "CloseGuide", this);
+  close->setToolTip(QCoreApplication::translate("Guide", "Закрыть руководство (Esc, Ctrl+W)"));
+
+  connect(search_, &QLineEdit::returnPressed, this, [this] { Find(); });
+  connect(search_, &QLineEdit::textChanged, found_, &QLabel::clear);
+  connect(next, &QPushButton::clicked, this, [this] { Find(); });
+  connect(previous, &QPushButton::clicked, this, [this] { Find(true); });
+  connect(new QShortcut(QKeySequence::FindNext, this), &QShortcut::activated, this,
+          [this] { Find(); });
+  connect(new QShortcut(QKeySequence::FindPrevious, this), &QShortcut::activated, this,
+          [this] { Find(true); });
+  connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+    search_->setFocus(Qt::ShortcutFocusReason);
+    search_->selectAll();
+  });
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+  }
+  connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && row < anchors_.size()) text_->scrollToAnchor(anchors_[row]);
+  });
+
+  auto* split = new QSplitter(this);
+  split->addWidget(contents_);
+  split->addWidget(text_);
+  split->setStretchFactor(0, 0);
+  split->setStretchFactor(1, 1);
+  split->setSizes({200, 760});
+  auto* top = new QHBoxLayout;
+  top->addWidget(searchLabel);
+  top->addWidget(search_, 1);
+  top->addWidget(previous);
+  top->addWidget(next);
+  top->addWidget(found_);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(split, 1);
+  layout->addLayout(bottom);
+  setTabOrder(search_, contents_);
+  setTabOrder(contents_, text_);
+
+  FillContents();
+  ResizeInsideScreen(*this, QSize(960, 760));
+}
+
+void GuideWindow::FillContents() {
+  for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() != 2) continue;
+    const QString anchor = AnchorOf(block);
+    if (anchor.isEmpty()) continue;
+    anchors_ << anchor;
+    contents_->addItem(block.text().simplified());
+  }
+}
+
+void GuideWindow::ShowSection(const QString& anchor) {
+  const int row = static_cast<int>(anchors_.indexOf(anchor));
+  const QSignalBlocker quiet(contents_);
+  contents_->setCurrentRow(row < 0 ? 0 : row);
+  // Laid out first, so that the anchor has its place.
+  text_->document()->adjustSize();
+  if (row < 0) {
+    text_->verticalScrollBar()->setValue(0);
+  } else {
+    text_->scrollToAnchor(anchor);
+  }
+}
+
+QString GuideWindow::CurrentSection() const {
+  const int top = text_->verticalScrollBar()->value();
+  QString current = anchors_.isEmpty() ? QString() : anchors_.front();
+  for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() != 2) continue;
+    const QString anchor = AnchorOf(block);
+    if (anchor.isEmpty()) continue;
+    const qreal y = text_->document()->documentLayout()->blockBoundingRect(block).top();
+    if (y > top + 2) break;
+    current = anchor;
+  }
+  return current;
+}
+
+bool GuideWindow::Find(bool backwards) {
+  const QString wanted = search_->text();
+  if (wanted.isEmpty()) return false;
+  const QTextDocument::FindFlags flags =
+      backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+  bool found = text_->find(wanted, flags);
+  if (!found) {
+    // Once past the last place, from the other end.
+    QTextCursor from(text_->document());
+    from.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
+    text_->setTextCursor(from);
+    found = text_->find(wanted, flags);
+  }
+  found_->setText(found ? QString() : QCoreApplication::translate("Guide", "не найдено"));
+  return found;
+}

@@ -1,5 +1,7 @@
 #include "guide_window.h"
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -11,6 +13,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -117,11 +120,45 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setTabOrder(contents_, text_);
 
   FillContents();
+  text_->viewport()->installEventFilter(this);
   ResizeInsideScreen(*this, QSize(960, 760));
+}
+
+bool GuideWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_->viewport() && event->type() == QEvent::Resize) FitPictures();
+  return QWidget::eventFilter(watched, event);
+}
+
+void GuideWindow::FitPictures() {
+  QTextDocument* document = text_->document();
+  const int room = text_->viewport()->width() - 2 * static_cast<int>(document->documentMargin()) -
+                   text_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const qreal ratio = text_->devicePixelRatioF();
+  bool changed = false;
+  for (Picture& picture : pictures_) {
+    const int width = std::clamp(room, 1, picture.image.width());
+    if (width == picture.shown) continue;
+    QImage shown = width == picture.image.width()
+                       ? picture.image
+                       : picture.image.scaledToWidth(static_cast<int>(width * ratio),
+                                                     Qt::SmoothTransformation);
+    if (width != picture.image.width()) shown.setDevicePixelRatio(ratio);
+    document->addResource(QTextDocument::ImageResource, picture.url, shown);
+    picture.shown = width;
+    changed = true;
+  }
+  if (changed) document->markContentsDirty(0, document->characterCount());
 }
 
 void GuideWindow::FillContents() {
   for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (!format.isImageFormat()) continue;
+      const QUrl url = text_->source().resolved(QUrl(format.toImageFormat().name()));
+      const QImage image(QLatin1Char(':') + url.path());
+      if (!image.isNull()) pictures_.push_back({url, image});
+    }
     if (block.blockFormat().headingLevel() != 2) continue;
     const QString anchor = AnchorOf(block);
     if (anchor.isEmpty()) continue;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -23,8 +26,10 @@ QUrl GuideSource();
 
 // "Руководство": a modeless window with the guide to the whole program. On the left its contents,
 // one entry a section (the guide's headings of the second level, each with an anchor); on the
-// right the text with its pictures; above it a search that finds the next or the previous place,
-// wrapping around. Escape and Ctrl+W close it.
+// right the text with its pictures, each shown at its own size where the text is wide enough and
+// smoothly scaled down to the text's width where it is not (a small screen, twice the scale), so
+// that nothing is ever scrolled sideways; above it a search that finds the next or the previous
+// place, wrapping around. Escape and Ctrl+W close it.
 class GuideWindow : public QWidget {
   Q_OBJECT
 
@@ -46,12 +51,23 @@ class GuideWindow : public QWidget {
   QListWidget* Contents() const { return contents_; }
   QLineEdit* SearchBox() const { return search_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void FillContents();
+  // Gives each picture the width the text has room for, at most its own.
+  void FitPictures();
 
   QListWidget* contents_;
   QTextBrowser* text_;
   QLineEdit* search_;
   QLabel* found_;
   QStringList anchors_;
+  struct Picture {
+    QUrl url;       // as the text names it, resolved against the guide's address
+    QImage image;   // at its own size
+    int shown = 0;  // the width it is shown at now, 0 before the first fit
+  };
+  std::vector<Picture> pictures_;
 };

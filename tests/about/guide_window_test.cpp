@@ -162,6 +162,26 @@ TEST_F(GuideTest, ThePicturesAreThoseTheBuildTookOfTheWindows) {
   }
 }
 
+// A window narrower than the pictures (the guide at twice the scale on a 1920 × 1080 screen is
+// some 940 pixels wide, its text some 700) shows them scaled down to the text: nothing scrolls
+// sideways; wide again, they are whole again.
+TEST_F(GuideTest, PicturesFitANarrowWindow) {
+  OpenFromTheMenu();
+  QScrollBar* sideways = Guide().Text()->horizontalScrollBar();
+  for (int width : {760, 1200}) {
+    Guide().resize(width, 700);
+    QApplication::processEvents();
+    Guide().Text()->document()->adjustSize();
+    QApplication::processEvents();
+    EXPECT_EQ(sideways->maximum(), 0) << width;
+    EXPECT_LE(Guide().Text()->document()->size().width(), Guide().Text()->viewport()->width())
+        << width;
+  }
+  const QVariant journal = Guide().Text()->document()->resource(
+      QTextDocument::ImageResource, QUrl(QStringLiteral("qrc:/guide/pictures/ru/journal.png")));
+  EXPECT_EQ(journal.value<QImage>().width(), 720);
+}
+
 TEST_F(GuideTest, EscapeAndCtrlWClose) {
   for (const QKeySequence& key :
        {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {

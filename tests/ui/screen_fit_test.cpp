@@ -76,7 +76,7 @@ TEST_F(ScreenFitTest, TheMainWindowIsWholeWhereItFitsAndScrollsToEveryControlWhe
       QRect(exit->mapTo(scroll->viewport(), QPoint(0, 0)), exit->size())));
 }
 
-TEST_F(ScreenFitTest, TheJournalAndTheComparisonWindowOpenInsideTheScreen) {
+TEST_F(ScreenFitTest, TheJournalTheComparisonWindowAndTheGuideOpenInsideTheScreen) {
   main_->OpenJournal();
   ASSERT_NE(main_->JournalView(), nullptr);
   ExpectInView(*main_->JournalView());
@@ -87,6 +87,9 @@ TEST_F(ScreenFitTest, TheJournalAndTheComparisonWindowOpenInsideTheScreen) {
     comparison->Tabs()->setCurrentIndex(tab);
     ExpectInView(*comparison);
   }
+  main_->OpenGuide(QStringLiteral("journal"));
+  ASSERT_NE(main_->Guide(), nullptr);
+  ExpectInView(*main_->Guide());
 }
 
 }  // namespace

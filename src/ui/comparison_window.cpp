@@ -31,6 +31,7 @@
 #include "curves_chart.h"
 #include "file_saver.h"
 #include "guide_window.h"
+#include "named_button.h"
 #include "screen_fit.h"
 #include "series_style.h"
 #include "zoomable_chart_view.h"
@@ -49,11 +50,7 @@ QString AskChartPath(QWidget* parent, const QString& proposedPath) {
 
 QString Number(double value) { return ChartLocale().toString(value, 'g', 6); }
 
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
+constexpr auto Button = NamedButton;
 
 }  // namespace
 

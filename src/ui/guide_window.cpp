@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "named_button.h"
 #include "screen_fit.h"
 
 namespace {
@@ -32,11 +33,7 @@ QString AnchorOf(const QTextBlock& block) {
   return QString();
 }
 
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
+constexpr auto Button = NamedButton;
 
 }  // namespace
 

@@ -34,17 +34,24 @@ check_screenshot_address() {
     || fail "the AppStream file names the screenshot $address"
 }
 
-# The titles of the windows the program shows once Ctrl+J has opened its journal of runs, whose
-# title is in the language of the interface; started as "window_titles [NAME=VALUE...] PROGRAM
-# [ARGUMENT...]" in the C.UTF-8 locale on an X server of its own.
-window_titles() {
-  local number id="" titles="" server app
+# Starts an X server of its own: its process in $server, its display in $display (the caller's
+# variables).
+start_display() {
+  local number
   number="$(mktemp)"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
   server=$!
   for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
-  local display=":$(head -1 "$number")"
+  display=":$(head -1 "$number")"
   rm -f "$number"
+}
+
+# The titles of the windows the program shows once Ctrl+J has opened its journal of runs, whose
+# title is in the language of the interface; started as "window_titles [NAME=VALUE...] PROGRAM
+# [ARGUMENT...]" in the C.UTF-8 locale on an X server of its own.
+window_titles() {
+  local id="" titles="" server display app
+  start_display
   env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
     "$@" 2>/dev/null &
   app=$!
@@ -82,13 +89,8 @@ check_languages() {
 
 # The title of the window the program opens with the task file given, on a display of its own.
 title_with_task() {
-  local program="$1" task="$2" number title="" server app
-  number="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
-  server=$!
-  for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
-  local display=":$(head -1 "$number")"
-  rm -f "$number"
+  local program="$1" task="$2" title="" server display app
+  start_display
   env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
     "$program" "$task" 2>/dev/null &
   app=$!

@@ -1,6 +1,7 @@
 // The journal's table: the columns a window starts with, what each header and long cell tells in
 // its tooltip, the short method, and the whole table as CSV.
 #include <cstdlib>
+#include <functional>
 
 #include "increment/run_increment_calculation.h"
 #include "journal/journal_csv.h"
@@ -59,14 +60,21 @@ const MethodCase kMethods[] = {
      RunSweep, "аналитически"},
 };
 
+// The journal of one click: the handler's, on a window prepared so and with the end time given.
+void Journal(Model& model, const std::function<void(JournalSession&)>& prepare,
+             void (*handler)(Form&), double Tk) {
+  JournalSession session;
+  session.Enter(Control::Text42, Tk);
+  prepare(session);
+  handler(session.form_);
+  model.Add(session.Last());
+}
+
 TEST(JournalColumns, MethodInAWordOrTwo) {
   for (const MethodCase& c : kMethods) {
-    JournalSession session;
-    session.Enter(Control::Text42, 1);
-    c.prepare(session.memory_);
-    c.handler(session.form_);
     Model model;
-    model.Add(session.Last());
+    Journal(
+        model, [&c](JournalSession& s) { c.prepare(s.memory_); }, c.handler, 1);
     EXPECT_EQ(model.index(0, Model::Method).data().toString(), Utf8(c.method)) << c.name;
   }
 }
@@ -96,12 +104,9 @@ TEST(JournalColumns, ProblemInAWordOrTwoWithItsValuesInTheTooltip) {
        RunIncrementCalculation, "безтопливная ракета", "ракета: безтопливная"},
   };
   for (const Case& c : cases) {
-    JournalSession session;
-    session.Enter(Control::Text42, 1);
-    c.prepare(session.memory_);
-    c.handler(session.form_);
     Model model;
-    model.Add(session.Last());
+    Journal(
+        model, [&c](JournalSession& s) { c.prepare(s.memory_); }, c.handler, 1);
     const QModelIndex cell = model.index(0, Model::Problem);
     EXPECT_EQ(cell.data().toString(), Utf8(c.problem)) << c.name;
     EXPECT_TRUE(cell.data(Qt::ToolTipRole).toString().contains(Utf8(c.values)))
@@ -158,18 +163,15 @@ TEST(JournalColumns, EmptyCellsSayWhy) {
         {Model::Order, "резонанс"}}},
   };
   for (const Case& c : cases) {
-    JournalSession session;
-    session.Enter(Control::Text42, 10);
-    c.prepare(session);
-    c.handler(session.form_);
     Model model;
-    model.Add(session.Last());
+    Journal(model, c.prepare, c.handler, 10);
+    const RunRecord& run = model.Runs().Rows().front();
     for (const auto& [column, part] : c.tips) {
       const QModelIndex cell = model.index(0, column);
       EXPECT_TRUE(cell.data().toString().isEmpty()) << c.name << " " << column;
       const QString tip = cell.data(Qt::ToolTipRole).toString();
       EXPECT_TRUE(tip.contains(Utf8(part))) << c.name << " " << column << ": " << tip.toStdString();
-      if (session.Last().completed) {
+      if (run.completed) {
         EXPECT_FALSE(tip.contains(Utf8("не дошел"))) << c.name << " " << column;
       }
     }

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QStyle>
 
+#include "accessible_role.h"
 #include "common/control_table.h"
 #include "fitting_line_edit.h"
 #include "hint.h"
@@ -83,6 +84,7 @@ QString DraggedFile(const QMimeData* data) {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
+  SetAccessibleRole(this, QAccessible::Window);
   setWindowTitle(QStringLiteral("Velmor1"));
   // The controls stand on a page of the window's designed size, in a scroll area without a frame:
   // where the screen holds the window the page fills it exactly, and where it does not, the

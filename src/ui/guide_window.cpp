@@ -19,8 +19,10 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "accessible_role.h"
 #include "named_button.h"
 #include "screen_fit.h"
+#include "window_keys.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ QUrl GuideSource() {
 
 GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("GuideWindow"));
+  SetAccessibleRole(this, QAccessible::Window);
   setWindowTitle(QCoreApplication::translate("Guide", "Руководство Velmor1"));
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -55,6 +58,7 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   text_->setObjectName(QStringLiteral("GuideText"));
   text_->setAccessibleName(QCoreApplication::translate("Guide", "Текст руководства"));
   text_->setOpenExternalLinks(false);
+  text_->setTabChangesFocus(true);
   text_->setSource(GuideSource());
 
   search_ = new QLineEdit(this);
@@ -86,10 +90,7 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     search_->selectAll();
   });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
-  for (const QKeySequence& key :
-       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
-  }
+  CloseByKeyboard(this);
   connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && row < anchors_.size()) text_->scrollToAnchor(anchors_[row]);
   });
@@ -175,6 +176,7 @@ void GuideWindow::ShowSection(const QString& anchor) {
   } else {
     text_->scrollToAnchor(anchor);
   }
+  text_->setFocus();
 }
 
 QString GuideWindow::CurrentSection() const {

@@ -15,7 +15,7 @@ class PictureBox;
 // size (the live image, smoothly scaled, once the record stopped growing), so markers and texts
 // keep their look at any size. While a run draws, the new operations are added each time the
 // canvas is shown, at the display's rate. F11 switches between the window and the full screen;
-// Esc closes it.
+// Esc and Ctrl+W close it. A screen reader hears the canvas's description.
 class LargeView : public QWidget {
  public:
   LargeView(PictureBox& source, QWidget* parent);

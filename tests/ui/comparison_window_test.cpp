@@ -239,6 +239,9 @@ TEST_F(ComparisonWindowTest, CancelEndsTheStudyAndSaysSo) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return !main_->Comparison().Runner().Running(); }, 60000));
   QApplication::processEvents();
   EXPECT_TRUE(window->Note()->text().startsWith(QStringLiteral("Расчет отменен")));
+  // Only what was done: how many runs ended, not that every step was compared.
+  EXPECT_TRUE(window->Note()->text().contains(QStringLiteral("из 36 расчетов")));
+  EXPECT_FALSE(window->Note()->text().contains(QStringLiteral("Каждый шаг")));
   ASSERT_EQ(window->Table()->rowCount(), 36);
   EXPECT_EQ(Cell(35, 7), QStringLiteral("отменен"));
   EXPECT_TRUE(window->CalculateButton()->isEnabled());

@@ -35,9 +35,7 @@ class Lesson {
  public:
   explicit Lesson(MainWindow& main) : main_(main) {}
 
-  void Set(Control box, double value) {
-    main_.Window().TextBox(box)->setText(FormatNumber(value));
-  }
+  void Set(Control box, double value) { main_.Window().TextBox(box)->setText(FormatNumber(value)); }
   void Select(Control option) { main_.Window().Option(option)->click(); }
   void Click(Control button) {
     QPushButton* pressed = main_.Window().Button(button);

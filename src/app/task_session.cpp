@@ -242,7 +242,7 @@ void TaskSession::Attach(const QString& path, const QString& comment) {
 }
 
 void TaskSession::SetLessonFolder(const QString& folder) {
-  lessonFolder_ = QFileInfo(folder).absoluteFilePath();
+  lessonFolder_ = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
 }
 
 bool TaskSession::InLessonFolder(const QString& path) const {

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -296,6 +297,48 @@ TEST_F(RealWindow, StartsWithTheTaskFileNamedAndEndsOnCtrlQ) {
   screen_.Run("xdotool", {"key", "ctrl+q"});
   ASSERT_TRUE(program.waitForFinished(10000)) << "the program did not end after Ctrl+Q";
   EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
+
+// On the classroom's 1024 × 768 screen the journal (Ctrl+J), the guide (F1 there) and the
+// comparison window (Ctrl+M) open inside the screen, larger as they are by design.
+TEST_F(RealWindow, TheWindowsOpenInsideTheScreen) {
+  QProcess program;
+  program.setProcessEnvironment(screen_.Environment());
+  program.start(QStringLiteral(VELMOR1_PROGRAM), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  QString main;
+  QPoint corner;
+  ASSERT_TRUE(FindWindow("Velmor1", &main, &corner));
+  const auto keyIn = [&](const QString& window, const char* key) {
+    screen_.Run("xdotool", {"windowfocus", "--sync", window, "key", key});
+  };
+  const struct {
+    const char* title;
+    const char* key;
+    bool inJournal;  // the key is pressed in the journal, not in the main window
+  } windows[] = {{"Журнал расчетов", "ctrl+j", false},
+                 {"Руководство Velmor1", "F1", true},
+                 {"Сравнение методов", "ctrl+m", false}};
+  QString journal;
+  for (const auto& w : windows) {
+    keyIn(w.inJournal ? journal : main, w.key);
+    QString id;
+    ASSERT_TRUE(FindWindow(QString::fromUtf8(w.title), &id)) << w.title;
+    if (!w.inJournal && journal.isEmpty()) journal = id;
+    const QString shell = screen_.Run("xdotool", {"getwindowgeometry", "--shell", id});
+    QRect place;
+    for (const QString& line : shell.split('\n')) {
+      if (line.startsWith("X=")) place.moveLeft(line.mid(2).toInt());
+      if (line.startsWith("Y=")) place.moveTop(line.mid(2).toInt());
+      if (line.startsWith("WIDTH=")) place.setWidth(line.mid(6).toInt());
+      if (line.startsWith("HEIGHT=")) place.setHeight(line.mid(7).toInt());
+    }
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(place))
+        << w.title << " at " << place.x() << "," << place.y() << " " << place.width() << "×"
+        << place.height();
+  }
+  program.kill();
+  program.waitForFinished(5000);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QRect>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -108,22 +108,29 @@ class RealWindow : public ::testing::Test {
       if (!found.isEmpty()) {
         *id = found.split('\n').first();
         if (corner) {
-          const QString shell = screen_.Run("xdotool", {"getwindowgeometry", "--shell", *id});
-          int x = 0, y = 0, height = 0;
-          for (const QString& line : shell.split('\n')) {
-            if (line.startsWith("X=")) x = line.mid(2).toInt();
-            if (line.startsWith("Y=")) y = line.mid(2).toInt();
-            if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
-          }
           // The controls stand below the menu bar, which takes what the window has above the
           // height of the control table.
-          *corner = QPoint(x, y + height - kForm1HeightTwips / kTwipsPerPixel);
+          const QRect place = PlaceOnScreen(*id);
+          *corner = QPoint(place.x(), place.bottom() + 1 - kForm1HeightTwips / kTwipsPerPixel);
         }
         return true;
       }
       QThread::msleep(100);
     }
     return false;
+  }
+
+  // Where the window with the id stands on the screen.
+  QRect PlaceOnScreen(const QString& id) {
+    const QString shell = screen_.Run("xdotool", {"getwindowgeometry", "--shell", id});
+    QRect place;
+    for (const QString& line : shell.split('\n')) {
+      if (line.startsWith("X=")) place.moveLeft(line.mid(2).toInt());
+      if (line.startsWith("Y=")) place.moveTop(line.mid(2).toInt());
+      if (line.startsWith("WIDTH=")) place.setWidth(line.mid(6).toInt());
+      if (line.startsWith("HEIGHT=")) place.setHeight(line.mid(7).toInt());
+    }
+    return place;
   }
 
   void ClickAt(QPoint point) {
@@ -325,14 +332,7 @@ TEST_F(RealWindow, TheWindowsOpenInsideTheScreen) {
     QString id;
     ASSERT_TRUE(FindWindow(QString::fromUtf8(w.title), &id)) << w.title;
     if (!w.inJournal && journal.isEmpty()) journal = id;
-    const QString shell = screen_.Run("xdotool", {"getwindowgeometry", "--shell", id});
-    QRect place;
-    for (const QString& line : shell.split('\n')) {
-      if (line.startsWith("X=")) place.moveLeft(line.mid(2).toInt());
-      if (line.startsWith("Y=")) place.moveTop(line.mid(2).toInt());
-      if (line.startsWith("WIDTH=")) place.setWidth(line.mid(6).toInt());
-      if (line.startsWith("HEIGHT=")) place.setHeight(line.mid(7).toInt());
-    }
+    const QRect place = PlaceOnScreen(id);
     EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(place))
         << w.title << " at " << place.x() << "," << place.y() << " " << place.width() << "×"
         << place.height();

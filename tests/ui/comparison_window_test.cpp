@@ -1,6 +1,7 @@
 // The window "Сравнение методов" in the real program.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QApplication>
 #include <QChart>
@@ -28,11 +29,59 @@
 #include <QValueAxis>
 #include <QXmlStreamReader>
 
-#include "study/study_csv.h"
+#include "app/comparison_views.h"
+#include "csv_lines.h"
+#include "hand_worked_study.h"
+#include "scoped_locale.h"
+#include "study/convergence_table.h"
 #include "ui/curves_chart.h"
 #include "window_fixture.h"
 
 namespace {
+
+// The series of the chart drawn for a method, by name.
+QLineSeries* SeriesNamed(const QChartView* view, const QString& name) {
+  for (QAbstractSeries* series : view->chart()->series()) {
+    if (series->name() == name) return static_cast<QLineSeries*>(series);
+  }
+  return nullptr;
+}
+
+// The observed order of S or of V between a run and the one at twice its step, worked out here
+// from their largest errors and steps; none where an error exceeds the solution's own size (the
+// table says "расходится" there).
+// The order between a run and the one at twice its step, of S or of V: nothing where either
+// diverges, by its S error (|S − S точн| beyond max |S точн|), as its ending says.
+std::optional<double> OrderFrom(const StudyRun& coarse, const StudyRun& fine, bool ofV) {
+  const auto error = [ofV](const StudyRun& run) {
+    return ofV ? run.errors.maxErrorV : run.errors.maxErrorS;
+  };
+  const auto beyond = [](const StudyRun& run) {
+    return run.errors.maxErrorS > run.errors.maxExactS;
+  };
+  if (beyond(coarse) || beyond(fine)) return std::nullopt;
+  return std::log(error(coarse) / error(fine)) / std::log(coarse.step / fine.step);
+}
+
+// What stands where there is no order: "расходится" at the run that diverged, nothing beside it.
+QString InPlaceOfAnOrder(const StudyRun& fine) {
+  return fine.errors.maxErrorS > fine.errors.maxExactS ? QStringLiteral("расходится") : QString();
+}
+
+// An order as the table shows it: three significant digits.
+QString ShownOrder(double p, const QLocale& locale) {
+  return locale.toString(p, 'f', p < 1 ? 3 : p < 10 ? 2 : 1);
+}
+
+// The runs of a study as the table lists them: by method, then from the largest step.
+std::vector<const StudyRun*> InTableOrder(const std::vector<StudyRun>& runs) {
+  std::vector<const StudyRun*> listed;
+  for (const StudyRun& run : runs) listed.push_back(&run);
+  std::stable_sort(listed.begin(), listed.end(), [](const StudyRun* a, const StudyRun* b) {
+    return std::pair(a->method, a->halving) < std::pair(b->method, b->halving);
+  });
+  return listed;
+}
 
 class ComparisonWindowTest : public WindowTest {
  protected:
@@ -68,10 +117,7 @@ class ComparisonWindowTest : public WindowTest {
   }
   // The series drawn for the methods, by name.
   QLineSeries* MethodSeries(const QString& name) {
-    for (QAbstractSeries* series : Comparison()->ConvergenceChartView()->chart()->series()) {
-      if (series->name() == name) return static_cast<QLineSeries*>(series);
-    }
-    return nullptr;
+    return SeriesNamed(Comparison()->ConvergenceChartView(), name);
   }
 };
 
@@ -179,12 +225,39 @@ TEST_F(ComparisonWindowTest, ARunStudyShowsEachMethodsOrderInTheTableAndOnTheCha
   for (const char* name : {"наклон 1", "наклон 2", "наклон 4"}) {
     EXPECT_NE(MethodSeries(QString::fromUtf8(name)), nullptr) << name;
   }
+  // Each p, of S and of V, is the one between the row and the row before it, as worked out here
+  // from the runs' own errors; the first differs from the second between each method's pairs.
+  const std::vector<const StudyRun*> listed = InTableOrder(main_->Comparison().LastStudy()->runs);
+  ASSERT_EQ(listed.size(), 9u);
+  for (int row = 0; row < 9; ++row) {
+    if (row % 3 == 0) continue;
+    for (const bool ofV : {false, true}) {
+      const std::optional<double> p = OrderFrom(*listed[row - 1], *listed[row], ofV);
+      EXPECT_EQ(Cell(row, ofV ? 6 : 5), p ? ShownOrder(*p, locale) : InPlaceOfAnOrder(*listed[row]))
+          << row << (ofV ? ", V" : ", S");
+    }
+  }
+  // The chart: each run's largest error against its step, of S, then of V once V is chosen.
+  const auto expectErrorsOnTheChart = [&](bool ofV) {
+    for (StudyMethod method : kStudyMethods) {
+      const QLineSeries* series = MethodSeries(StudyMethodName(method));
+      ASSERT_NE(series, nullptr);
+      QList<QPointF> expected;
+      for (const StudyRun* run : listed) {
+        if (run->method != method) continue;
+        expected << QPointF(run->step, ofV ? run->errors.maxErrorV : run->errors.maxErrorS);
+      }
+      EXPECT_EQ(series->points(), expected) << StudyMethodName(method).toStdString() << ofV;
+    }
+  };
   const auto yTitle = [&] {
     return window->ConvergenceChartView()->chart()->axes(Qt::Vertical).first()->titleText();
   };
   EXPECT_EQ(yTitle(), QStringLiteral("max |S − S точн|, м"));
+  expectErrorsOnTheChart(false);
   window->ErrorOfV()->click();
   EXPECT_EQ(yTitle(), QStringLiteral("max |V − V точн|, м/с"));
+  expectErrorsOnTheChart(true);
 
   // The table on the clipboard as tab-separated text.
   QApplication::clipboard()->clear();
@@ -194,6 +267,46 @@ TEST_F(ComparisonWindowTest, ARunStudyShowsEachMethodsOrderInTheTableAndOnTheCha
   ASSERT_EQ(lines.size(), 1 + 9 + 1);
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("метод\tшаг h, с\tшагов")));
   EXPECT_EQ(lines[2].split(QLatin1Char('\t'))[5], Cell(1, 5));
+}
+
+// A study whose orders are worked out on paper, as the tab "Сходимость" shows it: each p against
+// the row before, of S and of V in their own columns; a run beyond the solution's size marked, its
+// pair without an order; on the chart each run's error of S, or of V.
+TEST(ConvergenceTab, ShowsTheOrdersOfNeighbouringStepsOfSAndOfV) {
+  StudyResult study;
+  study.runs = hand_worked::Runs();
+  ComparisonWindow window;
+  window.ShowConvergence(ConvergenceViewOf(study));
+  const QTableWidget& table = *window.Table();
+  ASSERT_EQ(table.rowCount(), std::ssize(hand_worked::kRows));
+  const QLocale locale;
+  const auto shownOrder = [&](const char* expected) {
+    bool number = false;
+    const double p = QString::fromUtf8(expected).toDouble(&number);
+    return number ? locale.toString(p, 'f', 2) : QString::fromUtf8(expected);
+  };
+  for (int row = 0; row < table.rowCount(); ++row) {
+    const hand_worked::Row& expected = hand_worked::kRows[row];
+    EXPECT_EQ(table.item(row, 0)->text(), QString::fromUtf8(expected.method)) << row;
+    EXPECT_EQ(table.item(row, 5)->text(), shownOrder(expected.orderS)) << row;
+    EXPECT_EQ(table.item(row, 6)->text(), shownOrder(expected.orderV)) << row;
+    EXPECT_EQ(table.item(row, 7)->text(),
+              expected.diverges ? QStringLiteral("расходится") : QStringLiteral("выполнен"))
+        << row;
+  }
+  for (const bool ofV : {false, true}) {
+    if (ofV) window.ErrorOfV()->click();
+    for (const char* method : {"Эйлер", "Рунге-Кутта"}) {
+      const QLineSeries* series = SeriesNamed(window.ConvergenceChartView(), method);
+      ASSERT_NE(series, nullptr) << method;
+      QList<QPointF> expected;
+      for (const hand_worked::Row& row : hand_worked::kRows) {
+        if (QString::fromUtf8(row.method) != QString::fromUtf8(method)) continue;
+        expected << QPointF(row.step, ofV ? row.errorV : row.errorS);
+      }
+      EXPECT_EQ(series->points(), expected) << method << (ofV ? ", V" : ", S");
+    }
+  }
 }
 
 // With the start-up Tk of 2000 s (318 periods of the spring) Euler's and the increments'
@@ -403,7 +516,7 @@ std::map<QString, int> PathsByStroke(const QByteArray& svg) {
 TEST_F(ComparisonWindowTest, TheChartsAndTheTableAreSavedInEveryFormat) {
   SpringProblem("20");
   OpenWithCtrlM();
-  RunStudy(2);
+  RunStudy(3);
   ComparisonWindow* window = Comparison();
   QTemporaryDir dir;
   QString chosen;
@@ -433,7 +546,7 @@ TEST_F(ComparisonWindowTest, TheChartsAndTheTableAreSavedInEveryFormat) {
   window->findChild<QPushButton*>(QStringLiteral("StudyCurves"))->click();
   ASSERT_EQ(window->Tabs()->currentIndex(), 1);
   const std::vector<QLineSeries*> curves = window->Curves().Series();
-  ASSERT_EQ(curves.size(), 6u);
+  ASSERT_EQ(curves.size(), 9u);
   paths = PathsByStroke(save("кривые.svg"));
   for (QLineSeries* curve : curves) {
     EXPECT_GE(paths[curve->pen().color().name()], 1) << curve->name().toStdString();
@@ -443,15 +556,44 @@ TEST_F(ComparisonWindowTest, TheChartsAndTheTableAreSavedInEveryFormat) {
   // The energy of the mass on the spring with its exact value, dashed black.
   window->Quantity()->setCurrentIndex(window->Quantity()->findText(QStringLiteral("энергия E(T)")));
   ASSERT_EQ(window->Curves().Plot().exact.size(), 1u);
-  EXPECT_EQ(window->Curves().Series().size(), 7u);
+  EXPECT_EQ(window->Curves().Series().size(), 10u);
 
-  // The table as CSV, as the study writes it.
+  // The table as CSV, read back: a line a run, by method and from the largest step, its numbers
+  // reading back to the run's own, its orders those against the line before, worked out here.
   const QString csv = dir.filePath(QStringLiteral("таблица.csv"));
   main_->Saver().chooseFile = [&](QWidget*, const QString&) { return csv; };
   window->findChild<QPushButton*>(QStringLiteral("SaveStudyTable"))->click();
   QFile file(csv);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), StudyCsv(main_->Comparison().LastStudy()->runs));
+  const QList<QStringList> lines = CsvLines(file.readAll(), ';');
+  const std::vector<const StudyRun*> listed = InTableOrder(main_->Comparison().LastStudy()->runs);
+  ASSERT_EQ(listed.size(), 9u);
+  ASSERT_EQ(lines.size(), 1 + 9);
+  const QLocale comma = ScopedLocale::Comma();
+  for (int i = 0; i < 9; ++i) {
+    const QStringList& fields = lines[i + 1];
+    const StudyRun& run = *listed[i];
+    ASSERT_EQ(fields.size(), 8) << i;
+    EXPECT_EQ(fields[0], StudyMethodName(run.method)) << i;
+    EXPECT_EQ(comma.toDouble(fields[1]), run.step) << i;
+    EXPECT_EQ(fields[2].toLongLong(), run.steps) << i;
+    EXPECT_EQ(comma.toDouble(fields[3]), run.errors.maxErrorS) << i;
+    EXPECT_EQ(comma.toDouble(fields[4]), run.errors.maxErrorV) << i;
+    EXPECT_EQ(fields[7], QStringLiteral("выполнен")) << i;
+    if (i % 3 == 0) {
+      EXPECT_TRUE(fields[5].isEmpty() && fields[6].isEmpty()) << i;
+      continue;
+    }
+    for (const bool ofV : {false, true}) {
+      const QString& field = fields[ofV ? 6 : 5];
+      const std::optional<double> p = OrderFrom(*listed[i - 1], run, ofV);
+      if (p) {
+        EXPECT_NEAR(comma.toDouble(field), *p, 1e-12 * *p) << i << ": " << field.toStdString();
+      } else {
+        EXPECT_EQ(field, InPlaceOfAnOrder(run)) << i;
+      }
+    }
+  }
 
   // A failed save says why.
   chosen = dir.filePath(QStringLiteral("нет/такой/папки.png"));

@@ -86,6 +86,37 @@ class FramedPictureTest : public WindowTest {
   QTemporaryDir folder_;
 };
 
+// The thin grey outline of the drawing area is the ring of pixels just outside it, on all four
+// sides (its corners bevelled), as wide as a logical pixel at the picture's scale: a blank canvas
+// of 100 × 40 pixels without labels, in its white margin of 8.
+TEST(FramedPicture, TheOutlineIsTheRingOfPixelsJustOutsideTheDrawingArea) {
+  const QSize area(100, 40);
+  const CanvasImage canvas(area, 1.0, Qt::white, Qt::black, QFont());
+  const CanvasFrame frame{area, {}, QFont(), Qt::black};
+  const QColor outline(128, 128, 128);
+  for (const int scale : {1, 4}) {
+    const QImage picture = FramedImage(frame, canvas, scale);
+    ASSERT_EQ(picture.size(), (area + QSize(16, 16)) * scale);
+    // In picture pixels: the area from 8·scale on, the outline the scale's pixels around it.
+    const QRect inside(QPoint(8, 8) * scale, area * scale);
+    const QRect ring = inside.adjusted(-scale, -scale, scale, scale);
+    int astray = 0, missing = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const bool grey = picture.pixelColor(x, y) == outline;
+        const bool onRing = ring.contains(x, y) && !inside.contains(x, y);
+        // The pen's corners are bevelled: there the ring may be lighter.
+        const bool corner =
+            (x < inside.left() || x > inside.right()) && (y < inside.top() || y > inside.bottom());
+        if (grey && !onRing) ++astray;
+        if (!grey && onRing && !corner) ++missing;
+      }
+    }
+    EXPECT_EQ(missing, 0) << "scale " << scale;
+    EXPECT_EQ(astray, 0) << "scale " << scale;
+  }
+}
+
 TEST_F(FramedPictureTest, TheSvgHoldsTheWindowsScaleAsTextAfterEachKindOfRun) {
   struct Case {
     const char* name;

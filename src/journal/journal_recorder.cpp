@@ -11,6 +11,7 @@
 #include "motion/burn_out_time.h"
 #include "motion/motion_problem.h"
 #include "motion/time_grid.h"
+#include "problem_text.h"
 #include "run_ending.h"
 #include "run_selections.h"
 #include "short_number.h"
@@ -78,25 +79,6 @@ std::size_t ExpectedSteps(double Tk, double step) {
   return static_cast<std::size_t>(steps) + 1;
 }
 
-QString MotionValues(const MotionProblem& p) {
-  const auto n = [](const Real& value) { return ShortNumber(value.Value()); };
-  QString values = QCoreApplication::translate("Journal", "m1 = %1 кг; P = %2 кВт; Vgo = %3 м/с")
-                       .arg(n(p.m1), ShortNumber(p.P.Value() / 1000), n(p.Vgo));
-  if (p.equation == EquationKind::ForcedMass) {
-    values += QCoreApplication::translate("Journal", "; w = %1 рад/с").arg(n(p.w));
-    if (p.spring) values += QCoreApplication::translate("Journal", "; C = %1 Н/м").arg(n(p.C));
-  }
-  return values +
-         QCoreApplication::translate("Journal", "; Vn = %1 м/с; Tk = %2 с").arg(n(p.Vn), n(p.Tk));
-}
-
-QString SweepValues(const SweepInputs& in) {
-  return QCoreApplication::translate("Journal",
-                                     "m1 = %1 кг; P = %2 кВт; Vgo = %3 м/с; Vn = %4; Vk = %5")
-      .arg(ShortNumber(in.m1), ShortNumber(in.P / 1000), ShortNumber(in.Vgo), ShortNumber(in.Vn),
-           ShortNumber(in.Vk));
-}
-
 QStringList SpeedColumns(const QString& speed) {
   return {QCoreApplication::translate("Journal", "%1 (м/с)").arg(speed),
           QCoreApplication::translate("Journal", "кпд (доля)"),
@@ -126,7 +108,7 @@ void JournalRecorder::Begin(RunButton button) {
   run->record.button = button;
   run->record.selections = RunSelections(form_, button);
   run->record.method = RunMethod(form_, button);
-  run->record.problem = RunProblem(form_, button);
+  run->record.problemName = RunProblem(form_, button);
   run->side.samples = SampleStore();
   open_.push_back(std::move(run));
 }
@@ -138,12 +120,12 @@ void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double ste
   const bool comparable = ProblemRead(*run);
   r.step = step;
   r.problemKey = MotionKey(r.selections, problem);
+  r.problem = MotionProblemText(problem);
   r.sampleColumns = TimeSampleColumns();
   if (problem.equation == EquationKind::ForcedMass && problem.spring) {
     r.spring = SpringEnergy{problem.m1.Value(), problem.C.Value()};
   }
   run->timeRun = true;
-  r.problemValues = MotionValues(problem);
   // Euler and Runge-Kutta add the typed step to T until it reaches Tk; the other runs count the
   // steps of a grid.
   if (r.button == RunButton::Numerical) run->stepToTk = problem.Tk.Value();
@@ -181,15 +163,19 @@ void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
   const bool comparable = ProblemRead(*run);
   if (in.StepsPerUnit != 0) r.step = 1.0 / in.StepsPerUnit;
   r.problemKey = SweepKey(r.selections, in);
+  SweepKind kind = SweepKind::Time;
   if (form_.IsSelected(Control::Option7)) {
+    kind = SweepKind::ExhaustSpeed;
     r.sampleColumns = SpeedColumns(QStringLiteral("Vgo"));
   } else if (form_.IsSelected(Control::Option13)) {
+    kind = SweepKind::MeanSpeed;
     r.sampleColumns = SpeedColumns(QStringLiteral("Vsr"));
   } else {
     r.sampleColumns = TimeSampleColumns();
     run->timeRun = true;
   }
-  r.problemValues = SweepValues(in);
+  r.problem = SweepProblemText(in, kind, form_.IsSelected(Control::Option1),
+                               form_.IsChecked(Control::Check2));
   const bool fuelRocketInIncrements =
       form_.IsSelected(Control::Option19) && form_.IsSelected(Control::Option11) &&
       form_.IsSelected(Control::Option1) && !form_.IsChecked(Control::Check2);

@@ -196,7 +196,7 @@ QString DisplayText(const RunRecord& r, int column) {
     case JournalTableModel::Button:
       return ButtonCaption(r.button);
     case JournalTableModel::Problem:
-      return r.problem;
+      return r.problemName;
     case JournalTableModel::Method:
       return r.method;
     case JournalTableModel::Selections:
@@ -232,7 +232,7 @@ QString ToolTip(const RunRecord& r, int column) {
     case JournalTableModel::Button:
       return r.selections;
     case JournalTableModel::Problem:
-      return r.problemValues.isEmpty() ? r.selections : r.problemValues;
+      return r.problem.isEmpty() ? r.selections : r.problem;
     case JournalTableModel::Step:
       return StepTip(r);
     case JournalTableModel::ErrorS:

@@ -58,13 +58,14 @@ struct RunRecord {
   int number = 0;  // 1 for the first run of the program
   QDateTime started;
   RunButton button = RunButton::Calculate;
-  QString problem;  // which problem, in a word or two: "ракета", "масса на пружине"
-  QString problemValues;  // its values as read: "m1 = 1000 кг; P = 100 кВт; …"
+  QString problemName;  // which problem, in a word or two: "ракета", "масса на пружине"
   QString method;  // how the problem was solved, in a word or two: "Эйлер", "аналитически"
   QString selections;  // the options that decide the run, as "name: choice; …"
   // Everything that decides the problem except the step: two runs with the same key differ at
   // most in the step.
   QString problemKey;
+  // The problem and its values, without the method and the step, as a chart's title names it.
+  QString problem;
   std::optional<double> step;  // the effective step of the run
   std::int64_t steps = 0;      // steps made
   // How the run ended, in words: "выполнен", "остановлен" (with the reason where the run could not

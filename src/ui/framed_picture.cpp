@@ -23,6 +23,7 @@ void PaintFramedPicture(QPainter& painter, const CanvasFrame& frame, const Canva
   } else {
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(frame.canvasSize)), canvas.Image());
   }
+  PaintFrameLegend(painter, frame);
   PaintFrameLabels(painter, frame);
   painter.restore();
 }

@@ -10,10 +10,10 @@
 class CanvasImage;
 class QPainter;
 
-// The canvas with its scale around it, as the window shows them: white, the labels of the frame,
-// and the canvas's record drawn as vectors (the live image, smoothly scaled, once the record
-// stopped growing at its limit). In logical pixels, the top-left corner of FramedBounds at (0, 0),
-// at whatever scale the painter is set to.
+// The canvas with its scale around it, as the window shows them: white, the labels of the frame
+// (and the legend beneath them, where the frame has one), and the canvas's record drawn as vectors
+// (the live image, smoothly scaled, once the record stopped growing at its limit). In logical
+// pixels, the top-left corner of FramedBounds at (0, 0), at whatever scale the painter is set to.
 void PaintFramedPicture(QPainter& painter, const CanvasFrame& frame, const CanvasImage& canvas);
 
 // How a picture of the given size is shown as large as fits into an area, in its middle.

@@ -22,7 +22,7 @@ RunRecord Row(RunButton button, const char* problem, const QString& method,
               std::optional<double> step, const QString& ending, double error) {
   RunRecord r;
   r.button = button;
-  r.problem = Tr(problem);
+  r.problemName = Tr(problem);
   r.method = method;
   r.step = step;
   r.ending = ending;

@@ -90,16 +90,16 @@ TEST(JournalColumns, ProblemInAWordOrTwoWithItsValuesInTheTooltip) {
   };
   const Case cases[] = {
       {"rocket by Euler", [](MemoryForm& f) { f.Select(Control::Option23); }, SolveNumerically,
-       "ракета", "m1 = 1000 кг; P = 100 кВт; Vgo = 200 м/с; Vn = 0 м/с; Tk = 1 с"},
+       "ракета", "ракета: m1 = 1000 кг, P = 100 кВт, Vgo = 200 м/с, Vn = 0 м/с, Tk = 1 с"},
       {"mass on the spring",
        [](MemoryForm& f) {
          f.Select(Control::Option22);
          f.SetChecked(Control::Check3, true);
        },
-       SolveNumerically, "масса на пружине", "w = 0,5 рад/с; C = 1000 Н/м; Vn = 0 м/с; Tk = 1 с"},
+       SolveNumerically, "масса на пружине", "w = 0,5 рад/с, C = 1000 Н/м, Vn = 0 м/с, Tk = 1 с"},
       {"mass without the spring", [](MemoryForm& f) { f.Select(Control::Option22); },
-       SolveInIncrements, "масса под силой cos", "w = 0,5 рад/с; Vn = 0 м/с; Tk = 1 с"},
-      {"rocket in increments", [](MemoryForm&) {}, SolveInIncrements, "ракета", "Vk = 1"},
+       SolveInIncrements, "масса под силой cos", "w = 0,5 рад/с, Vn = 0 м/с, Tk = 1 с"},
+      {"rocket in increments", [](MemoryForm&) {}, SolveInIncrements, "ракета", "Tk = 1 с"},
       {"fuel-less rocket's increment", [](MemoryForm& f) { f.Select(Control::Option2); },
        RunIncrementCalculation, "безтопливная ракета", "ракета: безтопливная"},
   };

@@ -39,6 +39,9 @@ void ComparisonController::Open() {
     window_->calculate = [this](int halvings) { Calculate(halvings); };
     window_->cancel = [this] { runner_.Cancel(); };
     window_->saveTable = [this] { SaveTable(); };
+    window_->showHelp = [this](const QString& section) {
+      if (showHelp) showHelp(section);
+    };
     window_->showStudyCurves = [this] {
       if (!last_ || !window_) return;
       RunWithMemoryFor(window_, CurvesOnTheChart(),
@@ -55,8 +58,10 @@ void ComparisonController::Open() {
 void ComparisonController::ShowJournalRows(const QList<int>& rows) {
   Open();
   if (rows.isEmpty()) {
-    ShowMessageBox(window_, QCoreApplication::translate(
-                                "Comparison", "Выберите в журнале расчеты, которые показать."));
+    ShowMessageBox(
+        window_,
+        QCoreApplication::translate("Comparison", "Выберите в журнале расчеты, которые показать."),
+        MessageKind::Information);
     return;
   }
   std::optional<CurveSource> curves;
@@ -65,11 +70,13 @@ void ComparisonController::ShowJournalRows(const QList<int>& rows) {
     return;
   }
   if (!curves) {
-    ShowMessageBox(window_, QCoreApplication::translate(
-                                "Comparison",
-                                "У выбранных расчетов нет шагов по времени T: выберите в журнале "
-                                "расчеты кнопок «аналитически», «численно методом», «в "
-                                "приращениях» или развертки по T."));
+    ShowMessageBox(window_,
+                   QCoreApplication::translate(
+                       "Comparison",
+                       "У выбранных расчетов нет шагов по времени T: выберите в журнале "
+                       "расчеты кнопок «аналитически», «численно методом», «в "
+                       "приращениях» или развертки по T."),
+                   MessageKind::Information);
     return;
   }
   window_->ShowCurves(std::move(*curves));
@@ -79,15 +86,17 @@ void ComparisonController::Calculate(int halvings) {
   if (runner_.Running()) return;
   // A run of the main window changes its boxes as it goes (the sweep writes m1 at every step).
   if (form_.RunInProgress()) {
-    ShowMessageBox(window_, QCoreApplication::translate("Comparison",
-                                                        "Дождитесь конца расчета в главном окне."));
+    ShowMessageBox(
+        window_,
+        QCoreApplication::translate("Comparison", "Дождитесь конца расчета в главном окне."),
+        MessageKind::Warning);
     return;
   }
   StudyInputs in;
   try {
     in = ReadStudyInputs(form_, halvings);
   } catch (const Failure&) {
-    ShowMessageBox(window_, messages::InputError());
+    ShowMessageBox(window_, messages::InputError(), MessageKind::Warning);
     return;
   }
   runner_.Start(std::move(in));
@@ -107,8 +116,10 @@ void ComparisonController::Finished(std::shared_ptr<const StudyResult> result) {
 
 void ComparisonController::SaveTable() {
   if (!last_) {
-    ShowMessageBox(window_, QCoreApplication::translate("Comparison",
-                                                        "Таблицы еще нет: нажмите «Рассчитать»."));
+    ShowMessageBox(
+        window_,
+        QCoreApplication::translate("Comparison", "Таблицы еще нет: нажмите «Рассчитать»."),
+        MessageKind::Information);
     return;
   }
   RunWithMemoryFor(window_, QCoreApplication::translate("Memory", "сохранения таблицы"), [this] {

@@ -13,6 +13,18 @@
 
 namespace {
 
+QMessageBox::Icon IconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Information:
+      return QMessageBox::Information;
+    case MessageKind::Warning:
+      return QMessageBox::Warning;
+    case MessageKind::Error:
+      return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
 // The share of the screen's height the text of a box may take: the rest is for the box's frame,
 // its buttons and the details when they are shown.
 constexpr double kTextShareOfScreen = 0.5;
@@ -58,8 +70,9 @@ QString CutToRoom(const QString& text, const QFontMetrics& metrics, const TextRo
 
 }  // namespace
 
-void ShowMessageBox(QWidget* parent, const QString& text, const QString& details) {
-  QMessageBox box(QMessageBox::NoIcon, messages::Title(), QString(), QMessageBox::Ok, parent);
+void ShowMessageBox(QWidget* parent, const QString& text, MessageKind kind,
+                    const QString& details) {
+  QMessageBox box(IconOf(kind), messages::Title(), QString(), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   const TextRoom room(screen ? screen->availableGeometry().size() : QSize(800, 600));

@@ -87,10 +87,12 @@ void PrintLandscape(QWidget* parent, const AskToPrint& ask, const QString& docum
     return printed;
   });
   if (!fileFailure.isEmpty()) {
-    ShowMessageBox(parent, fileFailure);
+    ShowMessageBox(parent, fileFailure, MessageKind::Error);
   } else if (refused) {
-    ShowMessageBox(parent, QCoreApplication::translate(
-                               "Saving", "Не удалось напечатать %1: принтер не принимает страницы")
-                               .arg(what));
+    ShowMessageBox(parent,
+                   QCoreApplication::translate(
+                       "Saving", "Не удалось напечатать %1: принтер не принимает страницы")
+                       .arg(what),
+                   MessageKind::Error);
   }
 }

@@ -15,6 +15,7 @@
 
 #include "common/control_table.h"
 #include "common/failures.h"
+#include "common/messages.h"
 #include "form1.h"
 #include "message_box.h"
 #include "picture_box.h"
@@ -115,7 +116,9 @@ void QtForm::DisplayMessage(const QString& text) {
   // for the main window.
   HandleEvents();
   Flush();
-  ShowMessageBox(&window_, text);
+  // A calculation that failed is an error; the other messages ask for other input.
+  ShowMessageBox(&window_, text,
+                 text == messages::SolutionError() ? MessageKind::Error : MessageKind::Warning);
 }
 
 int QtForm::ProcessWindowEvents() {

@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 
 #include "app/main_window.h"
+#include "ui/guide_window.h"
 #include "ui/large_view.h"
 #include "ui/picture_box.h"
 
@@ -501,11 +502,11 @@ void OtherWindows::ActOnJournal(MainWindow& main) {
                           Chance(0.5) ? Qt::AscendingOrder : Qt::DescendingOrder);
       break;
     case 5:
-      if (journal->Help() && Chance(0.5)) {
-        log_(QStringLiteral("close the journal's help"));
-        journal->Help()->close();
+      if (main.Guide() && Chance(0.5)) {
+        log_(QStringLiteral("close the guide"));
+        main.Guide()->close();
       } else {
-        log_(QStringLiteral("the journal's help (F1)"));
+        log_(QStringLiteral("the journal's section of the guide (F1)"));
         journal->ShowHelp();
       }
       break;

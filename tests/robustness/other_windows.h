@@ -18,7 +18,7 @@ class QWidget;
 // wheel and by a rectangle, the chart and the table saved), the large view (opened, full screen,
 // closed), the pace, task files (good ones, bad ones, a pipe, a folder, a missing one; saved,
 // saved as, reset, dropped, chosen among the recent ones, changed on disk meanwhile), every entry
-// of the menu bar, and the journal window with its buttons, its column menu and its help. Every
+// of the menu bar, and the journal window with its buttons, its column menu and its guide. Every
 // dialog answers at random with files in a folder of the student's own (or a folder that does not
 // exist); no dialog of Qt's is left to wait for a user. It notes as problems a study that does not
 // end soon after "Отменить", a good task file that does not open, and a window that does not show.

@@ -29,7 +29,7 @@ Shown ShowAndRead(const QString& text, const QString& details = QString()) {
     shown = {box->text(), box->detailedText(), box->frameGeometry(),
              box->screen()->availableGeometry()};
   };
-  ShowMessageBox(nullptr, text, details);
+  ShowMessageBox(nullptr, text, MessageKind::Error, details);
   return shown;
 }
 

@@ -226,12 +226,9 @@ void OtherWindows::ActOnComparison(MainWindow& main) {
   ComparisonController& controller = main.Comparison();
   ComparisonWindow* window = controller.Window();
   if (!window || Chance(0.08)) {
-    log_(QStringLiteral("open the comparison window"));
-    controller.Open();
-    Count(QStringLiteral("comparison windows opened"));
-    if (!controller.Window() || !controller.Window()->isVisible()) {
-      problem_(QStringLiteral("the comparison window did not show"));
-    }
+    OpenWindow(
+        QStringLiteral("comparison window"), [&] { controller.Open(); },
+        [&]() -> QWidget* { return controller.Window(); });
     return;
   }
   QChartView* view = window->CurvesChartView();
@@ -307,6 +304,15 @@ void OtherWindows::ActOnComparison(MainWindow& main) {
       window->resize(500 + Pick(700), 400 + Pick(500));
       break;
   }
+}
+
+void OtherWindows::OpenWindow(const QString& name, const std::function<void()>& open,
+                              const std::function<QWidget*()>& opened) {
+  log_(QStringLiteral("open the %1").arg(name));
+  open();
+  Count(name + QStringLiteral("s opened"));
+  if (!opened() || !opened()->isVisible())
+    problem_(QStringLiteral("the %1 did not show").arg(name));
 }
 
 void OtherWindows::PressAnyButton(QWidget& window, const QString& name) {
@@ -457,12 +463,9 @@ void OtherWindows::ActOnMenus(MainWindow& main) {
 void OtherWindows::ActOnJournal(MainWindow& main) {
   JournalWindow* journal = main.JournalView();
   if (!journal || Chance(0.08)) {
-    log_(QStringLiteral("open the journal"));
-    main.OpenJournal();
-    Count(QStringLiteral("journal windows opened"));
-    if (!main.JournalView() || !main.JournalView()->isVisible()) {
-      problem_(QStringLiteral("the journal window did not show"));
-    }
+    OpenWindow(
+        QStringLiteral("journal window"), [&] { main.OpenJournal(); },
+        [&]() -> QWidget* { return main.JournalView(); });
     return;
   }
   QTableView* table = journal->Table();

@@ -48,6 +48,10 @@ class OtherWindows {
   void ActOnTasks(MainWindow& main);
   void ActOnMenus(MainWindow& main);
   void ActOnJournal(MainWindow& main);
+  // Opens the window as its entry or button does and counts it; one that does not show is a
+  // problem.
+  void OpenWindow(const QString& name, const std::function<void()>& open,
+                  const std::function<QWidget*()>& opened);
   // A button of the window, any that can be pressed.
   void PressAnyButton(QWidget& window, const QString& name);
   // The windows the main one opens lazily answer their dialogs too.

@@ -88,17 +88,15 @@ QString NoteOf(const StudyResult& result) {
             "Comparison", " (ракета: до выгорания топлива, когда израсходовано 0,9·m1; Tk = %1 с)")
             .arg(ShortNumber(in.numerical.Tk.Value()));
   }
-  note += QCoreApplication::translate("Comparison", ". Расчет занял %1 с.")
-              .arg(ShortNumber(result.wallSeconds));
+  // The time once the study has ended.
+  if (result.wallSeconds > 0) {
+    note += QCoreApplication::translate("Comparison", ". Расчет занял %1 с.")
+                .arg(ShortNumber(result.wallSeconds));
+  } else {
+    note += QLatin1Char('.');
+  }
   if (result.cancelled) note = QCoreApplication::translate("Comparison", "Расчет отменен. ") + note;
   return note;
-}
-
-std::optional<SpringEnergy> EnergyOf(const StudyInputs& in) {
-  if (in.selections.equation != EquationKind::ForcedMass || !in.selections.spring) {
-    return std::nullopt;
-  }
-  return SpringEnergy{in.numerical.m1.Value(), in.numerical.C.Value()};
 }
 
 // The runs as curves; the exact energy once, from the first run that has it (the runs share one
@@ -160,7 +158,7 @@ ConvergenceView ConvergenceViewOf(const StudyResult& result) {
 
 CurveSource StudyCurves(const StudyResult& result) {
   std::vector<CurveRun> runs;
-  const std::optional<SpringEnergy> energy = EnergyOf(result.inputs);
+  const std::optional<SpringEnergy> energy = SpringEnergyOf(result.inputs);
   for (const StudyRun& run : result.runs) {
     if (!run.samples.Samples().empty()) runs.push_back(CurveRunOf(run, energy));
   }

@@ -18,10 +18,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include "app/comparison_views.h"
 #include "app/main_window.h"
 #include "common/failures.h"
 #include "study/study_inputs.h"
 #include "study/study_run.h"
+#include "study/study_runner.h"
 #include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "window_runs.h"
@@ -78,10 +80,12 @@ Alone RunsAlone(const StudyInputs& in) {
 }
 
 // While the study runs: how late a timer of 10 ms comes at worst (the window's events wait as
-// long), when the first row shows, and the largest resident memory seen.
+// long), when the first row shows, the largest resident memory seen, and the run that ended
+// last.
 struct Watch {
   double worstLateness = 0, firstRow = -1, seconds = 0;
   long long peakKilobytes = 0;
+  QString last;
 };
 
 Watch RunStudy(MainWindow& main) {
@@ -99,6 +103,12 @@ Watch RunStudy(MainWindow& main) {
     }
     watch.peakKilobytes = std::max(watch.peakKilobytes, StatusKilobytes("VmRSS"));
   });
+  const QMetaObject::Connection arrivals =
+      QObject::connect(&main.Comparison().Runner(), &StudyRunner::RunFinished, [&] {
+        const StudyRun& run = main.Comparison().Runner().Current()->runs.back();
+        watch.last =
+            QStringLiteral("%1 at h/2^%2").arg(StudyMethodName(run.method)).arg(run.halving);
+      });
   clock.start();
   sinceTick.start();
   probe.start();
@@ -107,6 +117,7 @@ Watch RunStudy(MainWindow& main) {
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
   }
   probe.stop();
+  QObject::disconnect(arrivals);
   watch.seconds = clock.nsecsElapsed() / 1e9;
   QApplication::processEvents();
   return watch;
@@ -146,6 +157,15 @@ int ChildRows(int cores) {
   const Watch watch = RunStudy(main);
   Settle();
   const long long after = StatusKilobytes("VmRSS");
+  // What the window does each time runs have ended: the table and the chart of them redrawn.
+  QElapsedTimer redraw;
+  redraw.start();
+  constexpr int kRedraws = 10;
+  for (int i = 0; i < kRedraws; ++i) {
+    main.Comparison().Window()->ShowConvergence(ConvergenceViewOf(*main.Comparison().LastStudy()));
+    QApplication::processEvents();
+  }
+  const double redrawMilliseconds = redraw.nsecsElapsed() / 1e6 / kRedraws;
   main.Comparison().Window()->findChild<QPushButton*>(QStringLiteral("StudyCurves"))->click();
   Settle();
   const long long curves = StatusKilobytes("VmRSS");
@@ -162,10 +182,11 @@ int ChildRows(int cores) {
   std::printf("  runs alone on one core: sum %.2f s, the longest %.2f s\n", alone.sum,
               alone.longest);
   std::printf(
-      "  the study: first row %.3f s, done %.2f s (%.2f of the sum, %.2f of the longest run); "
-      "the window's events waited at most %.1f ms\n",
+      "  the study: first row %.3f s, done %.2f s (%.2f of the sum, %.2f of the longest run), "
+      "the last run to end %s; the window's events waited at most %.1f ms; the table and chart "
+      "of 30 runs redrawn in %.1f ms\n",
       watch.firstRow, watch.seconds, watch.seconds / alone.sum, watch.seconds / alone.longest,
-      watch.worstLateness);
+      qPrintable(watch.last), watch.worstLateness, redrawMilliseconds);
   std::printf(
       "  RSS: start %.1f MB, after the runs alone %.1f, window open %.1f, during the study at "
       "most %.1f (+%.1f), after it %.1f (+%.1f), with all runs on the chart %.1f (+%.1f), window "

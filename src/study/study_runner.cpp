@@ -95,8 +95,10 @@ bool StudyRunner::Start(StudyInputs inputs) {
   work_ = work;
   running_ = true;
   for (int w = 0; w < workers; ++w) {
-    // One worker takes the runs from the longest down, the others from the shortest up.
-    const bool dearestFirst = workers > 1 && w == 0;
+    // One worker takes the runs from the shortest up, so that the first rows come at once; the
+    // others from the longest down, so that the study takes no longer than its longest run where
+    // there are workers enough.
+    const bool dearestFirst = w > 0;
     pool_.start([this, work, dearestFirst] {
       while (const std::optional<std::size_t> index = work->Take(dearestFirst)) {
         const Work::Planned& planned = work->runs[*index];

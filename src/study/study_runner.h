@@ -22,10 +22,10 @@ struct StudyResult {
 
 // Runs a study beside the window: each run on a worker thread of its own (as many threads as the
 // machine has cores), and hands each run back to the thread
-// that owns the runner as it ends, by a queued signal. The short runs come first, so that the
-// slopes of the larger steps show at once; with more than one worker, one worker starts with
-// the longest run, so that the study ends when it does. The workers touch no widget. Cancel
-// stops every run within a step.
+// that owns the runner as it ends, by a queued signal. One worker takes the short runs first, so
+// that the slopes of the larger steps show at once; the others take the longest runs first, so
+// that the study ends about when its longest run does where there are cores enough. The workers
+// touch no widget. Cancel stops every run within a step.
 class StudyRunner : public QObject {
   Q_OBJECT
 

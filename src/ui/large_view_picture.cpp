@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <QPainter>
 #include <QThread>
@@ -157,13 +160,9 @@ bool DrawnWhole(const CanvasOperation& operation) {
 
 }  // namespace
 
-ViewPainter::ViewPainter() : bandCount_(std::clamp(QThread::idealThreadCount(), 1, kMostBands)) {
-  bands_.setMaxThreadCount(std::max(1, bandCount_ - 1));
-  // The bands keep their state on the heap; their own stacks stay small.
-  bands_.setStackSize(512u << 10);
-}
+ViewPainter::ViewPainter() : bandCount_(std::clamp(QThread::idealThreadCount(), 1, kMostBands)) {}
 
-ViewPainter::~ViewPainter() { bands_.waitForDone(); }
+ViewPainter::~ViewPainter() = default;
 
 MarkerStamps& ViewPainter::StampsFor(const QPainter& painter) {
   const double scale = painter.deviceTransform().m11();
@@ -226,14 +225,22 @@ bool ViewPainter::PaintBands(uchar* bits, const QImage& picture, const QPainter&
       stopped = true;
     }
   };
+  // Each band but the first on a thread of its own, below the window's priority as this one is.
+  // A band whose thread cannot be started (no room for its stack) is painted here too.
+  std::vector<std::thread> threads;
+  std::vector<int> here{0};
   for (int i = 1; i < count; ++i) {
-    bands_.start([&band, i] {
-      YieldToTheWindow();
-      band(i);
-    });
+    try {
+      threads.emplace_back([&band, i] {
+        YieldToTheWindow();
+        band(i);
+      });
+    } catch (const std::system_error&) {
+      here.push_back(i);
+    }
   }
-  band(0);
-  bands_.waitForDone();
+  for (int i : here) band(i);
+  for (std::thread& thread : threads) thread.join();
   return !stopped;
 }
 

@@ -1,5 +1,7 @@
 #include "large_view_renderer.h"
 
+#include <system_error>
+
 #include <QMetaObject>
 #include <QObject>
 
@@ -14,9 +16,16 @@ constexpr std::size_t kOperationsABatch = 4096;
 }  // namespace
 
 ViewRenderer::ViewRenderer(QObject* receiver, std::function<void(QRect)> changed)
-    : receiver_(receiver), changed_(std::move(changed)), thread_([this] { Loop(); }) {}
+    : receiver_(receiver), changed_(std::move(changed)) {
+  try {
+    thread_ = std::thread([this] { Loop(); });
+  } catch (const std::system_error&) {
+    // No room for another thread: the pictures are painted on the window's thread, as asked.
+  }
+}
 
 ViewRenderer::~ViewRenderer() {
+  if (!thread_.joinable()) return;
   {
     const std::lock_guard<std::mutex> lock(state_);
     quit_ = true;
@@ -25,7 +34,34 @@ ViewRenderer::~ViewRenderer() {
   thread_.join();
 }
 
+void ViewRenderer::PaintHere(std::optional<ViewScene> scene,
+                             std::optional<CanvasRecord::Snapshot> more) {
+  if (scene) {
+    std::optional<QImage> whole = painter_.Whole(*scene, [] { return false; });
+    if (!whole) return;
+    picture_ = std::move(*whole);
+    current_ = std::move(*scene);
+    painted_ = current_.record.End();
+    havePicture_ = true;
+    changed_(picture_.rect());
+  }
+  if (more && havePicture_) {
+    QRect changed;
+    while (painted_.operation < more->End().operation) {
+      const ViewPainter::Painted painted = painter_.More(picture_, current_, *more, painted_,
+                                                         painted_.operation + kOperationsABatch);
+      painted_ = painted.reached;
+      changed |= painted.changed;
+    }
+    changed_(changed);
+  }
+}
+
 void ViewRenderer::Render(ViewScene scene) {
+  if (!thread_.joinable()) {
+    PaintHere(std::move(scene), std::nullopt);
+    return;
+  }
   {
     const std::lock_guard<std::mutex> lock(state_);
     pendingScene_ = std::move(scene);
@@ -37,6 +73,10 @@ void ViewRenderer::Render(ViewScene scene) {
 }
 
 void ViewRenderer::Extend(CanvasRecord::Snapshot record) {
+  if (!thread_.joinable()) {
+    PaintHere(std::nullopt, std::move(record));
+    return;
+  }
   {
     const std::lock_guard<std::mutex> lock(state_);
     pendingMore_ = std::move(record);

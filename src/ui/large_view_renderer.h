@@ -19,7 +19,7 @@ class QObject;
 // for a scene (a newer scene cancels it within a few thousand operations), then the operations
 // the canvas adds, a batch at a time. The window's thread only hands scenes and snapshots over
 // and reads the picture; it is told on its own thread, by a queued call, which device pixels
-// changed.
+// changed. Where no thread can be started, the pictures are painted on the window's thread.
 class ViewRenderer {
  public:
   // changed(devicePixels) is called on the receiver's thread after the picture changed.
@@ -50,6 +50,8 @@ class ViewRenderer {
   void PaintMore(const CanvasRecord::Snapshot& record, std::uint64_t generation);
   // Tells the receiver that the device pixels changed (with state_ held).
   void Notify(const QRect& area);
+  // Where no thread could be started: paints what is asked at once, on the calling thread.
+  void PaintHere(std::optional<ViewScene> scene, std::optional<CanvasRecord::Snapshot> more);
 
   QObject* receiver_;  // outlives the thread
   std::function<void(QRect)> changed_;

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QThread>
 
-#include "background_thread.h"
 #include "canvas_image.h"
 #include "framed_picture.h"
 #include "vector_shapes.h"
@@ -225,16 +224,13 @@ bool ViewPainter::PaintBands(uchar* bits, const QImage& picture, const QPainter&
       stopped = true;
     }
   };
-  // Each band but the first on a thread of its own, below the window's priority as this one is.
-  // A band whose thread cannot be started (no room for its stack) is painted here too.
+  // Each band but the first on a thread of its own, which takes this thread's priority over. A
+  // band whose thread cannot be started (no room for its stack) is painted here too.
   std::vector<std::thread> threads;
   std::vector<int> here{0};
   for (int i = 1; i < count; ++i) {
     try {
-      threads.emplace_back([&band, i] {
-        YieldToTheWindow();
-        band(i);
-      });
+      threads.emplace_back(band, i);
     } catch (const std::system_error&) {
       here.push_back(i);
     }

@@ -39,8 +39,8 @@ ViewScene SceneOf(QSize size, qreal ratio, const CanvasFrame& frame, const Canva
 // Paints the large view's picture as the window would paint it with smooth vectors, but with the
 // markers of the record written from MarkerStamps, and what lies outside the drawing area left
 // out before any painting. The whole picture is painted in horizontal bands, each on a thread of
-// its own (as many as the machine has cores, up to 8), below the window's priority; the stamps
-// are kept between pictures of one scale.
+// its own (as many as the machine has cores, up to 8), at the priority of the thread that asks;
+// the stamps are kept between pictures of one scale.
 class ViewPainter {
  public:
   ViewPainter();

@@ -15,7 +15,8 @@
 
 class QObject;
 
-// Paints the large view's picture on a thread of its own, beside the window's: the whole picture
+// Paints the large view's picture on a thread of its own, beside the window's and at a lower
+// priority (YieldToTheWindow), so that a run watched in the view goes as fast: the whole picture
 // for a scene (a newer scene cancels it within a few thousand operations), then the operations
 // the canvas adds, a batch at a time. The window's thread only hands scenes and snapshots over
 // and reads the picture; it is told on its own thread, by a queued call, which device pixels

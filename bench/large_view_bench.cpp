@@ -1,5 +1,7 @@
 #include "large_view_bench.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -72,32 +74,46 @@ Difference AgainstVectors(MainWindow& main, LargeView& view) {
   return d;
 }
 
-// The view opened or resized: the first frame painted, then the refined picture painted.
+// The processor time of every thread of the process so far, in milliseconds.
+double ProcessorMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// The view opened or resized: the first frame painted, then the refined picture painted, and the
+// processor time all threads took for it (on a machine of free cores the refined picture takes
+// about that shared among the bands).
 struct Frames {
-  double first = 0, refined = 0;
+  double first = 0, refined = 0, processor = 0;
 };
 
 Frames Opened(MainWindow& main) {
+  const double processor = ProcessorMilliseconds();
   QElapsedTimer clock;
   clock.start();
   LargeView& view = OpenView(main);
   QApplication::processEvents();
-  Frames frames{Milliseconds(clock), 0};
+  Frames frames{Milliseconds(clock), 0, 0};
   view.Shown();
   QApplication::processEvents();
   frames.refined = Milliseconds(clock);
+  frames.processor = ProcessorMilliseconds() - processor;
   return frames;
 }
 
 Frames Resized(LargeView& view, QSize size) {
+  const double processor = ProcessorMilliseconds();
   QElapsedTimer clock;
   clock.start();
   view.resize(size);
   QApplication::processEvents();
-  Frames frames{Milliseconds(clock), 0};
+  Frames frames{Milliseconds(clock), 0, 0};
   view.Shown();
   QApplication::processEvents();
   frames.refined = Milliseconds(clock);
+  frames.processor = ProcessorMilliseconds() - processor;
   return frames;
 }
 
@@ -123,14 +139,16 @@ void TimeRecord(const char* what, const std::function<void(MainWindow&)>& draw) 
               record.Complete() ? "" : " (incomplete)");
   const Frames open = Opened(main);
   LargeView& view = *main.Window().Picture2()->LargeViewWindow();
-  std::printf("  %-22s first frame %8.1f ms, refined %8.1f ms\n", "open", open.first, open.refined);
+  std::printf("  %-22s first frame %8.1f ms, refined %8.1f ms (processor %7.1f ms)\n", "open",
+              open.first, open.refined, open.processor);
   for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(1920, 1080)}) {
     const Frames frames = Resized(view, size);
     const Difference d = AgainstVectors(main, view);
     std::printf(
-        "  resize to %4d x %4d   first frame %8.1f ms, refined %8.1f ms; against the vectors "
-        "%lld pixels differ, at most %d\n",
-        size.width(), size.height(), frames.first, frames.refined, d.pixels, d.largest);
+        "  resize to %4d x %4d   first frame %8.1f ms, refined %8.1f ms (processor %7.1f ms); "
+        "against the vectors %lld pixels differ, at most %d\n",
+        size.width(), size.height(), frames.first, frames.refined, frames.processor, d.pixels,
+        d.largest);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "large_view.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "frame_interval.h"
 #include "framed_picture.h"
 #include "picture_box.h"
 
@@ -29,9 +32,13 @@ LargeView::LargeView(PictureBox& source, QWidget* parent)
       frame_(source.Frame()),
       renderer_(this, [this](QRect devicePixels) {
         const qreal ratio = devicePixelRatioF();
-        update(QRectF(QPointF(devicePixels.topLeft()) / ratio, QSizeF(devicePixels.size()) / ratio)
-                   .toAlignedRect());
+        ShowWithNextFrame(
+            QRectF(QPointF(devicePixels.topLeft()) / ratio, QSizeF(devicePixels.size()) / ratio)
+                .toAlignedRect());
       }) {
+  nextFrame_.setSingleShot(true);
+  nextFrame_.setInterval(FrameMilliseconds());
+  connect(&nextFrame_, &QTimer::timeout, this, [this] { update(std::exchange(due_, QRegion())); });
   setObjectName(QStringLiteral("LargeView"));
   setWindowTitle(QCoreApplication::translate("Canvas", "Рисунок крупно — Velmor1"));
   setAccessibleName(QCoreApplication::translate("Canvas", "Рисунок крупно"));
@@ -90,7 +97,7 @@ void LargeView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const qreal ratio = devicePixelRatioF();
   if ((QSizeF(size()) * ratio).toSize() != requested_) RenderAnew();
-  renderer_.Read([&](const QImage& picture) {
+  const bool painted = renderer_.TryRead([&](const QImage& picture) {
     if (picture.size() != requested_ || picture.devicePixelRatio() != ratio) {
       PaintMeanwhile(painter, picture);
       return;
@@ -100,6 +107,13 @@ void LargeView::paintEvent(QPaintEvent* event) {
         area, picture,
         QRect(QPointF(area.topLeft() * ratio).toPoint(), QSizeF(area.size() * ratio).toSize()));
   });
+  // The renderer is painting on the picture: the area waits for the next frame.
+  if (!painted) ShowWithNextFrame(event->region());
+}
+
+void LargeView::ShowWithNextFrame(const QRegion& area) {
+  due_ += area;
+  if (!nextFrame_.isActive()) nextFrame_.start();
 }
 
 void LargeView::PaintMeanwhile(QPainter& painter, const QImage& picture) {

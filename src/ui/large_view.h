@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include "canvas_frame.h"
@@ -39,6 +41,8 @@ class LargeView : public QWidget {
   // Until the picture of the window's size comes: the one there is, or the canvas's image,
   // scaled to the window.
   void PaintMeanwhile(QPainter& painter, const QImage& picture);
+  // What changed is shown at the display's rate, however often the renderer paints.
+  void ShowWithNextFrame(const QRegion& area);
 
   PictureBox& source_;
   // What the picture asked for last was made of.
@@ -46,5 +50,7 @@ class LargeView : public QWidget {
   std::size_t clears_ = 0;
   bool liveImage_ = false;  // the record is incomplete: the live image is shown
   QSize requested_;         // the device size asked for last
+  QTimer nextFrame_;
+  QRegion due_;  // to be shown with the next frame
   ViewRenderer renderer_;
 };

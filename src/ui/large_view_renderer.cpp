@@ -94,9 +94,11 @@ bool ViewRenderer::Rendering() const {
   return pendingScene_.has_value() || (busy_ && !havePicture_);
 }
 
-void ViewRenderer::Read(const std::function<void(const QImage&)>& read) const {
-  const std::lock_guard<std::mutex> lock(pictureLock_);
+bool ViewRenderer::TryRead(const std::function<void(const QImage&)>& read) const {
+  std::unique_lock<std::mutex> lock(pictureLock_, std::try_to_lock);
+  if (!lock.owns_lock()) return false;
   read(picture_);
+  return true;
 }
 
 const QImage& ViewRenderer::Settled() const {

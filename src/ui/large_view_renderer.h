@@ -40,8 +40,9 @@ class ViewRenderer {
   bool Rendering() const;
 
   // Calls read(picture) with the latest picture (null before the first), which is not painted
-  // on meanwhile.
-  void Read(const std::function<void(const QImage&)>& read) const;
+  // on meanwhile; false, without calling it, while the thread is painting on it: the window's
+  // thread never waits for it.
+  bool TryRead(const std::function<void(const QImage&)>& read) const;
   // The latest picture once everything asked for is painted; it holds until the next request.
   const QImage& Settled() const;
 

@@ -105,20 +105,6 @@ class CanvasRecord {
       return VisitKept(blocks_, texts_, from, std::min(until, count_), std::forward<Visit>(visit));
     }
 
-    // The position of the first operation from `from` on for which found(operation) holds, or
-    // the end.
-    template <typename Found>
-    Position NextWhere(Position from, Found&& found) const {
-      Position at = from;
-      for (; at.operation < count_; ++at.operation) {
-        const CanvasOperation& operation =
-            blocks_[at.operation / kBlockSize][at.operation % kBlockSize];
-        if (found(operation)) break;
-        if (operation.OperationKind() == CanvasOperation::Kind::Text) ++at.text;
-      }
-      return at;
-    }
-
    private:
     friend class CanvasRecord;
     std::vector<Block> blocks_;

@@ -1,8 +1,14 @@
 #include "coverage_stamps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <QImage>
 #include <QPainter>
@@ -21,6 +27,43 @@ inline QRgb ByteMul(QRgb x, std::uint32_t a) {
   return x | t;
 }
 
+#ifdef __SSE2__
+// ByteMul of four channels at once, each in a 16-bit lane: the product of two bytes fits, and the
+// rounding adds no carry beyond its lane.
+inline __m128i ByteMulLanes(__m128i x, __m128i a) {
+  const __m128i t = _mm_mullo_epi16(x, a);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)),
+                        8);
+}
+
+// Blends the pixels from x on, four at a time, while four are left up to `to`; returns where it
+// stopped. The same result as ByteMul pixel by pixel (at a coverage of 255 it gives the colour).
+inline int BlendFour(QRgb* line, const std::uint8_t* coverage, int x, int to, QRgb colour) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i paint = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+  for (; x + 3 <= to; x += 4) {
+    // The four coverages, each spread over the four lanes of its pixel.
+    std::uint32_t four;
+    std::memcpy(&four, coverage + x, sizeof four);
+    const __m128i bytes = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+    const __m128i pairs = _mm_unpacklo_epi16(bytes, bytes);  // c0 c0 c1 c1 c2 c2 c3 c3
+    const __m128i low = _mm_unpacklo_epi32(pairs, pairs);    // c0 ×4, c1 ×4
+    const __m128i high = _mm_unpackhi_epi32(pairs, pairs);   // c2 ×4, c3 ×4
+    __m128i* at = reinterpret_cast<__m128i*>(line + x);
+    const __m128i pixels = _mm_loadu_si128(at);
+    const __m128i first = _mm_unpacklo_epi8(pixels, zero);
+    const __m128i second = _mm_unpackhi_epi8(pixels, zero);
+    const __m128i blendedFirst =
+        _mm_add_epi16(ByteMulLanes(paint, low), ByteMulLanes(first, _mm_sub_epi16(full, low)));
+    const __m128i blendedSecond =
+        _mm_add_epi16(ByteMulLanes(paint, high), ByteMulLanes(second, _mm_sub_epi16(full, high)));
+    _mm_storeu_si128(at, _mm_packus_epi16(blendedFirst, blendedSecond));
+  }
+  return x;
+}
+#endif
+
 // A logical length in 4096ths of a pixel: two shapes whose sizes round alike share their stamps.
 std::int64_t SizeKey(double logical) { return std::llround(logical * 4096.0); }
 
@@ -30,14 +73,11 @@ struct MarkerStamps::Shape {
   Kind kind;
   std::int64_t widthKey, heightKey;
   double width, height;  // the logical extent, or the radius twice
-  // By place within the device pixel; measured when first taken, by whichever thread comes.
-  std::array<std::atomic<CoverageStamp*>, kPhases * kPhases> stamps{};
+  // By place within the device pixel; measured when first taken.
+  std::array<std::unique_ptr<CoverageStamp>, kPhases * kPhases> stamps;
 
   bool Is(Kind k, std::int64_t w, std::int64_t h) const {
     return kind == k && widthKey == w && heightKey == h;
-  }
-  ~Shape() {
-    for (std::atomic<CoverageStamp*>& stamp : stamps) delete stamp.load();
   }
 };
 
@@ -45,64 +85,47 @@ MarkerStamps::MarkerStamps(double scale) : scale_(scale) {}
 
 MarkerStamps::~MarkerStamps() = default;
 
-void MarkerStamps::Trim() {
-  const std::lock_guard<std::mutex> lock(shapesLock_);
-  if (shapes_.size() < kKeptShapes) return;
-  shapes_.clear();
-  measured_ = 0;
-}
-
-MarkerStamps::Shape& MarkerStamps::ShapeOf(Kind kind, double width, double height) {
+MarkerStamps::Placed MarkerStamps::Take(Kind kind, double width, double height, QPointF at) {
   const std::int64_t w = SizeKey(width), h = SizeKey(height);
-  const std::lock_guard<std::mutex> lock(shapesLock_);
-  for (const std::unique_ptr<Shape>& shape : shapes_) {
-    if (shape->Is(kind, w, h)) return *shape;
+  if (!last_ || !last_->Is(kind, w, h)) {
+    last_ = nullptr;
+    for (const std::unique_ptr<Shape>& shape : shapes_) {
+      if (shape->Is(kind, w, h)) last_ = shape.get();
+    }
   }
-  auto shape = std::make_unique<Shape>();
-  shape->kind = kind;
-  shape->widthKey = w;
-  shape->heightKey = h;
-  shape->width = width;
-  shape->height = height;
-  shapes_.push_back(std::move(shape));
-  return *shapes_.back();
-}
-
-MarkerStamps::Placed MarkerStamps::Place(Shape& shape, QPointF at) {
+  if (!last_) {
+    if (shapes_.size() >= kKeptShapes) {
+      shapes_.clear();
+      measured_ = 0;
+    }
+    auto shape = std::make_unique<Shape>();
+    shape->kind = kind;
+    shape->widthKey = w;
+    shape->heightKey = h;
+    shape->width = width;
+    shape->height = height;
+    shapes_.push_back(std::move(shape));
+    last_ = shapes_.back().get();
+  }
   const double x = std::round(at.x() * kPhases), y = std::round(at.y() * kPhases);
   const double left = std::floor(x / kPhases), top = std::floor(y / kPhases);
   const int phaseX = static_cast<int>(x - left * kPhases);
   const int phaseY = static_cast<int>(y - top * kPhases);
-  std::atomic<CoverageStamp*>& slot = shape.stamps[phaseY * kPhases + phaseX];
-  CoverageStamp* stamp = slot.load(std::memory_order_acquire);
+  std::unique_ptr<CoverageStamp>& stamp = last_->stamps[phaseY * kPhases + phaseX];
   if (!stamp) {
-    auto measured = std::make_unique<CoverageStamp>(Measure(shape, phaseX, phaseY));
-    // Another thread may have measured the same stamp meanwhile: the first one stays.
-    if (slot.compare_exchange_strong(stamp, measured.get(), std::memory_order_acq_rel)) {
-      stamp = measured.release();
-      ++measured_;
-    }
+    stamp = std::make_unique<CoverageStamp>(Measure(*last_, phaseX, phaseY));
+    ++measured_;
   }
-  return {stamp, QPoint(static_cast<int>(left), static_cast<int>(top))};
+  return {stamp.get(), QPoint(static_cast<int>(left), static_cast<int>(top))};
 }
 
-MarkerStamps::Placed MarkerStamps::Cursor::Take(Kind kind, double width, double height,
-                                                QPointF at) {
-  if (!last_ || !last_->Is(kind, SizeKey(width), SizeKey(height))) {
-    last_ = &stamps_.ShapeOf(kind, width, height);
-  }
-  return stamps_.Place(*last_, at);
-}
-
-MarkerStamps::Placed MarkerStamps::Cursor::Outline(QSizeF extent, QPointF corner) {
+MarkerStamps::Placed MarkerStamps::Outline(QSizeF extent, QPointF corner) {
   return Take(Kind::Outline, extent.width(), extent.height(), corner);
 }
 
-MarkerStamps::Placed MarkerStamps::Cursor::Dot(QPointF corner) {
-  return Take(Kind::Dot, 1.0, 1.0, corner);
-}
+MarkerStamps::Placed MarkerStamps::Dot(QPointF corner) { return Take(Kind::Dot, 1.0, 1.0, corner); }
 
-MarkerStamps::Placed MarkerStamps::Cursor::Circle(double radius, QPointF centre) {
+MarkerStamps::Placed MarkerStamps::Circle(double radius, QPointF centre) {
   return Take(Kind::Circle, radius, radius, centre);
 }
 
@@ -182,7 +205,11 @@ QRect WriteStamp(const DevicePixels& into, const CoverageStamp& stamp, QPoint or
     const int to = std::min(origin.x() + run.left + run.length - 1, area.right());
     auto* line = reinterpret_cast<QRgb*>(into.bits + y * into.stride);
     const std::uint8_t* coverage = stamp.coverage.data() + run.first - (origin.x() + run.left);
-    for (int x = from; x <= to; ++x) {
+    int x = from;
+#ifdef __SSE2__
+    x = BlendFour(line, coverage, x, to, colour);
+#endif
+    for (; x <= to; ++x) {
       const std::uint32_t c = coverage[x];
       line[x] = c == 255 ? colour : ByteMul(colour, c) + ByteMul(line[x], 255 - c);
     }

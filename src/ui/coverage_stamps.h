@@ -1,11 +1,8 @@
 #pragma once
 
-#include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include <QPoint>
@@ -32,11 +29,8 @@ struct CoverageStamp {
 // can take within a device pixel (a 64th of a pixel apart each way) by painting it into a small
 // scratch image, and then written straight into the picture with those coverages, as the
 // painter blends its colour: a marker costs a few hundred pixels written rather than a stroked
-// polygon. Several threads may take stamps at once, each through a Cursor of its own.
+// polygon.
 class MarkerStamps {
-  enum class Kind : std::uint8_t { Outline, Dot, Circle };
-  struct Shape;
-
  public:
   // Shapes larger than this many device pixels across are left to the painter.
   static constexpr double kLargestStamp = 96.0;
@@ -49,51 +43,36 @@ class MarkerStamps {
   double Scale() const { return scale_; }
   // How many stamps are measured now.
   std::size_t Measured() const { return measured_; }
-  // Forgets the shapes once there are many (a record of markers has two or three); never while
-  // a cursor is in use.
-  void Trim();
 
   // A stamp and the device pixel its offsets are from.
   struct Placed {
     const CoverageStamp* stamp;
     QPoint origin;
   };
-
-  // One thread's way to the stamps: it remembers the shape it took last.
-  class Cursor {
-   public:
-    explicit Cursor(MarkerStamps& stamps) : stamps_(stamps) {}
-    // The outline of an upright rectangle of the logical extent (width and height >= 0) whose
-    // top-left corner falls on the device point `corner`, as drawPolygon strokes it with a
-    // square cap and a mitred join.
-    Placed Outline(QSizeF extent, QPointF corner);
-    // The logical pixel whose top-left corner falls on the device point `corner`, as fillRect
-    // fills it.
-    Placed Dot(QPointF corner);
-    // The circle of the logical radius around the device point `centre`, as drawEllipse
-    // strokes it.
-    Placed Circle(double radius, QPointF centre);
-    double Scale() const { return stamps_.scale_; }
-
-   private:
-    Placed Take(Kind kind, double width, double height, QPointF at);
-
-    MarkerStamps& stamps_;
-    Shape* last_ = nullptr;
-  };
+  // The outline of an upright rectangle of the logical extent (width and height >= 0) whose
+  // top-left corner falls on the device point `corner`, as drawPolygon strokes it with a square
+  // cap and a mitred join.
+  Placed Outline(QSizeF extent, QPointF corner);
+  // The logical pixel whose top-left corner falls on the device point `corner`, as fillRect
+  // fills it.
+  Placed Dot(QPointF corner);
+  // The circle of the logical radius around the device point `centre`, as drawEllipse strokes it.
+  Placed Circle(double radius, QPointF centre);
 
  private:
+  enum class Kind : std::uint8_t { Outline, Dot, Circle };
+  struct Shape;
   static constexpr int kPhases = 64;  // places within a device pixel, each way
+  // At most this many shapes are kept; a record of markers has two or three.
   static constexpr std::size_t kKeptShapes = 16;
 
-  Shape& ShapeOf(Kind kind, double width, double height);
-  Placed Place(Shape& shape, QPointF at);
+  Placed Take(Kind kind, double width, double height, QPointF at);
   CoverageStamp Measure(const Shape& shape, int phaseX, int phaseY) const;
 
   double scale_;
-  std::mutex shapesLock_;
   std::vector<std::unique_ptr<Shape>> shapes_;
-  std::atomic<std::size_t> measured_{0};
+  Shape* last_ = nullptr;
+  std::size_t measured_ = 0;
 };
 
 // The pixels of a picture of 32 bits a pixel (Format_RGB32), and the device rectangle within

@@ -1,14 +1,8 @@
 #include "large_view_picture.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 #include <QPainter>
-#include <QThread>
 
 #include "canvas_image.h"
 #include "framed_picture.h"
@@ -22,7 +16,7 @@ namespace {
 class StampedShapes {
  public:
   StampedShapes(QPainter& painter, QSize canvasSize, const CanvasLook& look,
-                const DevicePixels& pixels, MarkerStamps::Cursor& stamps)
+                const DevicePixels& pixels, MarkerStamps& stamps)
       : vectors_(painter, canvasSize, look),
         toDevice_(painter.deviceTransform()),
         pixels_(pixels),
@@ -90,7 +84,7 @@ class StampedShapes {
   VectorShapes vectors_;
   QTransform toDevice_;
   const DevicePixels& pixels_;
-  MarkerStamps::Cursor& stamps_;
+  MarkerStamps& stamps_;
   QRectF area_;
   QRectF clip_;
   QRect changed_;
@@ -139,27 +133,7 @@ QRect DeviceClip(const QTransform& toDevice, const QRectF& logical) {
   return QRect(left, top, right - left, bottom - top);
 }
 
-namespace {
-
-// The most bands the whole picture is painted in, the fewest device rows a band has, and the
-// fewest operations a stretch must have to be painted in bands (a shorter one costs less than
-// starting the bands).
-constexpr int kMostBands = 8;
-constexpr int kLeastBandRows = 64;
-constexpr std::size_t kLeastBandedStretch = 4096;
-
-// The operations that the painter draws across the whole drawing area: lines and texts, whose
-// rasterizing a band's clip would shift. The markers, stamped or not, come out the same in
-// every band.
-bool DrawnWhole(const CanvasOperation& operation) {
-  using Kind = CanvasOperation::Kind;
-  const Kind kind = operation.OperationKind();
-  return kind == Kind::Grid || kind == Kind::Line || kind == Kind::Text;
-}
-
-}  // namespace
-
-ViewPainter::ViewPainter() : bandCount_(std::clamp(QThread::idealThreadCount(), 1, kMostBands)) {}
+ViewPainter::ViewPainter() = default;
 
 ViewPainter::~ViewPainter() = default;
 
@@ -178,8 +152,7 @@ ViewPainter::Painted ViewPainter::PaintOperations(QPainter& painter, uchar* bits
   painter.setClipRect(whole, Qt::IntersectClip);
   const DevicePixels pixels{bits, picture.bytesPerLine(),
                             DeviceClip(painter.deviceTransform(), whole) & picture.rect()};
-  MarkerStamps::Cursor stamps(*stamps_);
-  StampedShapes shapes(painter, scene.frame.canvasSize, scene.look, pixels, stamps);
+  StampedShapes shapes(painter, scene.frame.canvasSize, scene.look, pixels, StampsFor(painter));
   const CanvasGeometry geometry(scene.frame.canvasSize);
   const CanvasRecord::Position reached = record.ForEachBetween(
       from, until, [&](const CanvasOperation& operation, const QString* text) {
@@ -189,63 +162,12 @@ ViewPainter::Painted ViewPainter::PaintOperations(QPainter& painter, uchar* bits
   return {reached, shapes.Changed()};
 }
 
-bool ViewPainter::PaintStretch(QPainter& painter, uchar* bits, const QImage& picture,
-                               const ViewScene& scene, CanvasRecord::Position from,
-                               std::size_t until, const std::function<bool()>& cancelled) {
-  for (CanvasRecord::Position at = from; at.operation < until;) {
-    if (cancelled()) return false;
-    at = PaintOperations(painter, bits, picture, scene, scene.record, at,
-                         std::min(until, at.operation + kOperationsBetweenLooks))
-             .reached;
-  }
-  return true;
-}
-
-bool ViewPainter::PaintBands(uchar* bits, const QImage& picture, const QPainter& onCanvas,
-                             const ViewScene& scene, CanvasRecord::Position from, std::size_t until,
-                             const std::function<bool()>& cancelled) {
-  const QRectF whole(QPointF(0, 0), QSizeF(scene.frame.canvasSize));
-  const QRect rows = DeviceClip(onCanvas.deviceTransform(), whole) & picture.rect();
-  const int count = std::clamp(rows.height() / kLeastBandRows, 1, bandCount_);
-  const QTransform world = onCanvas.worldTransform();
-  std::atomic<bool> stopped{false};
-  const auto band = [&](int i) {
-    // The band's rows as an image of their own: its painter shares nothing with the others.
-    const int top = rows.top() + rows.height() * i / count;
-    const int bottom = rows.top() + rows.height() * (i + 1) / count;
-    QImage image(bits + top * picture.bytesPerLine(), picture.width(), bottom - top,
-                 picture.bytesPerLine(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(picture.devicePixelRatio());
-    QPainter painter(&image);
-    SmoothPainting(painter);
-    painter.setWorldTransform(world * QTransform::fromTranslate(0, -top / scene.ratio));
-    if (!PaintStretch(painter, image.bits(), image, scene, from, until,
-                      [&] { return stopped.load() || cancelled(); })) {
-      stopped = true;
-    }
-  };
-  // Each band but the first on a thread of its own, which takes this thread's priority over. A
-  // band whose thread cannot be started (no room for its stack) is painted here too.
-  std::vector<std::thread> threads;
-  std::vector<int> here{0};
-  for (int i = 1; i < count; ++i) {
-    try {
-      threads.emplace_back(band, i);
-    } catch (const std::system_error&) {
-      here.push_back(i);
-    }
-  }
-  for (int i : here) band(i);
-  for (std::thread& thread : threads) thread.join();
-  return !stopped;
-}
-
 std::optional<QImage> ViewPainter::Whole(const ViewScene& scene,
                                          const std::function<bool()>& cancelled) {
   QImage picture(scene.DeviceSize(), QImage::Format_RGB32);
   picture.setDevicePixelRatio(scene.ratio);
   picture.fill(Qt::white);
-  uchar* const bits = picture.bits();  // detached before any painter begins
+  uchar* const bits = picture.bits();  // detached before the painter begins
   bool stopped = false;
   {
     QPainter painter(&picture);
@@ -264,18 +186,14 @@ std::optional<QImage> ViewPainter::Whole(const ViewScene& scene,
       onCanvas.setClipRect(whole, Qt::IntersectClip);
       onCanvas.fillRect(whole, scene.look.background);
       onCanvas.restore();
-      StampsFor(onCanvas).Trim();
-      // Stretches of markers in bands; between them a line or a text, across the whole area.
       const std::size_t end = scene.record.End().operation;
-      for (CanvasRecord::Position at; at.operation < end && !stopped;) {
-        const CanvasRecord::Position next = scene.record.NextWhere(at, DrawnWhole);
-        const bool banded = next.operation - at.operation >= kLeastBandedStretch;
-        stopped =
-            banded ? !PaintBands(bits, picture, onCanvas, scene, at, next.operation, cancelled)
-                   : !PaintStretch(onCanvas, bits, picture, scene, at, next.operation, cancelled);
-        at = next;
-        if (stopped || at.operation == end) break;
-        at = PaintOperations(onCanvas, bits, picture, scene, scene.record, at, at.operation + 1)
+      for (CanvasRecord::Position at; at.operation < end;) {
+        if (cancelled()) {
+          stopped = true;
+          return;
+        }
+        at = PaintOperations(onCanvas, bits, picture, scene, scene.record, at,
+                             at.operation + kOperationsBetweenLooks)
                  .reached;
       }
     });
@@ -291,6 +209,5 @@ ViewPainter::Painted ViewPainter::More(QImage& picture, const ViewScene& scene,
   QPainter painter(&picture);
   SmoothPainting(painter);
   MapToCanvas(painter, scene);
-  StampsFor(painter);
   return PaintOperations(painter, bits, picture, scene, record, from, until);
 }

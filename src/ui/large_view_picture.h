@@ -38,9 +38,7 @@ ViewScene SceneOf(QSize size, qreal ratio, const CanvasFrame& frame, const Canva
 
 // Paints the large view's picture as the window would paint it with smooth vectors, but with the
 // markers of the record written from MarkerStamps, and what lies outside the drawing area left
-// out before any painting. The whole picture is painted in horizontal bands, each on a thread of
-// its own (as many as the machine has cores, up to 8), at the priority of the thread that asks;
-// the stamps are kept between pictures of one scale.
+// out before any painting. The stamps are kept between pictures of one scale.
 class ViewPainter {
  public:
   ViewPainter();
@@ -74,19 +72,7 @@ class ViewPainter {
   Painted PaintOperations(QPainter& painter, uchar* bits, const QImage& picture,
                           const ViewScene& scene, const CanvasRecord::Snapshot& record,
                           CanvasRecord::Position from, std::size_t until);
-  // Paints the scene's operations from the position up to the operation `until`, a few thousand
-  // at a time; false when cancelled.
-  bool PaintStretch(QPainter& painter, uchar* bits, const QImage& picture, const ViewScene& scene,
-                    CanvasRecord::Position from, std::size_t until,
-                    const std::function<bool()>& cancelled);
-  // The same in bands of the drawing area's device rows, each with a painter of its own set as
-  // onCanvas is; false when cancelled.
-  bool PaintBands(uchar* bits, const QImage& picture, const QPainter& onCanvas,
-                  const ViewScene& scene, CanvasRecord::Position from, std::size_t until,
-                  const std::function<bool()>& cancelled);
-
   std::unique_ptr<MarkerStamps> stamps_;
-  int bandCount_;
 };
 
 // The device pixels that QPainter's clip to the logical rectangle keeps, under the painter's

@@ -81,26 +81,4 @@ TEST(CanvasRecordSnapshot, StretchesFollowOnFromWhereTheLastEnded) {
   EXPECT_EQ(pieces.texts, whole.texts);
 }
 
-// The next operation of a kind: its position counts the texts before it, so that a stretch
-// visited from there meets the right texts.
-TEST(CanvasRecordSnapshot, FindsTheNextOperationOfAKindWithTheTextsBeforeIt) {
-  CanvasRecord record;
-  record.AppendText(0, 0, QStringLiteral("first"));
-  record.Append(CanvasOperation::Make(Kind::Point, 1, 1));
-  record.AppendText(0, 0, QStringLiteral("second"));
-  record.Append(CanvasOperation::Make(Kind::Box, 2, 2, 1, 1));
-  record.AppendText(0, 0, QStringLiteral("third"));
-  const CanvasRecord::Snapshot snapshot = record.Share();
-  const auto isBox = [](const CanvasOperation& operation) {
-    return operation.OperationKind() == Kind::Box;
-  };
-  const CanvasRecord::Position box = snapshot.NextWhere({}, isBox);
-  EXPECT_EQ(box.operation, 3u);
-  EXPECT_EQ(box.text, 2u);
-  EXPECT_EQ(Visit(snapshot, box, 5).texts, (std::vector<QString>{"third"}));
-  const CanvasRecord::Position none = snapshot.NextWhere({4, 2}, isBox);
-  EXPECT_EQ(none.operation, 5u);
-  EXPECT_EQ(none.text, 3u);
-}
-
 }  // namespace

@@ -20,7 +20,7 @@ struct Shape {
   const char* what;
   // Draws the shape with its reference point at (0, 0), in logical pixels.
   std::function<void(QPainter&)> draw;
-  std::function<MarkerStamps::Placed(MarkerStamps::Cursor&, QPointF)> stamp;
+  std::function<MarkerStamps::Placed(MarkerStamps&, QPointF)> stamp;
 };
 
 const Shape kShapes[] = {
@@ -29,21 +29,20 @@ const Shape kShapes[] = {
        p.setPen(QPen(QColor(kBlue), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
        p.drawPolygon(QPolygonF(QRectF(0, 0, 4.58, 4.58)));
      },
-     [](MarkerStamps::Cursor& c, QPointF at) { return c.Outline(QSizeF(4.58, 4.58), at); }},
+     [](MarkerStamps& c, QPointF at) { return c.Outline(QSizeF(4.58, 4.58), at); }},
     {"point", [](QPainter& p) { p.fillRect(QRectF(0, 0, 1, 1), QColor(kBlue)); },
-     [](MarkerStamps::Cursor& c, QPointF at) { return c.Dot(at); }},
+     [](MarkerStamps& c, QPointF at) { return c.Dot(at); }},
     {"circle",
      [](QPainter& p) {
        p.setPen(QPen(QColor(kBlue), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
        p.drawEllipse(QPointF(0, 0), 2.29, 2.29);
      },
-     [](MarkerStamps::Cursor& c, QPointF at) { return c.Circle(2.29, at); }},
+     [](MarkerStamps& c, QPointF at) { return c.Circle(2.29, at); }},
 };
 
 TEST(MarkerStamps, AreThePaintersMarkersButForAFewLevelsAtTheEdges) {
   for (const double scale : {1.0, 2.5, 3.1726}) {
     MarkerStamps stamps(scale);
-    MarkerStamps::Cursor cursor(stamps);
     for (const Shape& shape : kShapes) {
       int largest = 0;
       long long covered = 0;
@@ -61,7 +60,7 @@ TEST(MarkerStamps, AreThePaintersMarkersButForAFewLevelsAtTheEdges) {
         }
         QImage written(64, 64, QImage::Format_RGB32);
         written.fill(Qt::white);
-        const MarkerStamps::Placed placed = shape.stamp(cursor, at);
+        const MarkerStamps::Placed placed = shape.stamp(stamps, at);
         WriteStamp({written.bits(), written.bytesPerLine(), written.rect()}, *placed.stamp,
                    placed.origin, kBlue);
         for (int y = 0; y < 64; ++y) {
@@ -81,15 +80,59 @@ TEST(MarkerStamps, AreThePaintersMarkersButForAFewLevelsAtTheEdges) {
   }
 }
 
+// Each pixel becomes colour·c + pixel·(255 − c), each product rounded as QPainter's raster engine
+// rounds it, (t + t / 256 + 128) / 256, whatever part of a run the clip leaves.
+TEST(MarkerStamps, BlendEveryCoverageAsThePainterDoes) {
+  CoverageStamp stamp;
+  for (int row = 0; row < 8; ++row) {
+    stamp.runs.push_back({row, 0, 32, static_cast<std::uint32_t>(stamp.coverage.size())});
+    for (int i = 0; i < 32; ++i) stamp.coverage.push_back(static_cast<std::uint8_t>(row * 32 + i));
+  }
+  stamp.bounds = QRect(0, 0, 32, 8);
+  const auto mul = [](int x, int a) {
+    const int t = x * a;
+    return (t + (t >> 8) + 0x80) >> 8;
+  };
+  const QRgb colour = qRgb(255, 0, 250);
+  for (int cut = 0; cut < 8; ++cut) {
+    QImage image(40, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 40; ++x) image.setPixel(x, y, qRgb(x * 6, 255 - y * 30, 77));
+    }
+    const QImage before = image.copy();
+    const QRect clip(3 + cut, 0, 25 - cut, 8);
+    WriteStamp({image.bits(), image.bytesPerLine(), clip}, stamp, QPoint(2, 0), colour);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        const QRgb was = before.pixel(x, y);
+        QRgb expected = was;
+        if (clip.contains(x, y) && x >= 2 && x < 34) {
+          const int c = y * 32 + (x - 2);
+          expected = qRgb(mul(qRed(colour), c) + mul(qRed(was), 255 - c),
+                          mul(qGreen(colour), c) + mul(qGreen(was), 255 - c),
+                          mul(qBlue(colour), c) + mul(qBlue(was), 255 - c));
+        }
+        ASSERT_EQ(image.pixel(x, y), expected) << "cut " << cut << " at " << x << "," << y;
+      }
+    }
+  }
+  // Half covered over white, blue: (250·128 + 125 + 128) / 256 = 125 of blue and
+  // (255·127 + 126 + 128) / 256 = 127 of white.
+  QImage white(1, 1, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  CoverageStamp half{{{0, 0, 1, 0}}, {128}, QRect(0, 0, 1, 1)};
+  WriteStamp({white.bits(), white.bytesPerLine(), white.rect()}, half, QPoint(0, 0), kBlue);
+  EXPECT_EQ(white.pixel(0, 0), qRgb(127, 127, 125 + 127));
+}
+
 // Written near the edge of its clip, a stamp sets nothing beyond it.
 TEST(MarkerStamps, AreCutAtTheClip) {
   MarkerStamps stamps(3);
-  MarkerStamps::Cursor cursor(stamps);
   QImage image(40, 40, QImage::Format_RGB32);
   image.fill(Qt::white);
   const QRect clip(10, 10, 20, 20);
   for (const QPointF at : {QPointF(5, 5), QPointF(25, 12), QPointF(12, 27), QPointF(-30, 8)}) {
-    const MarkerStamps::Placed placed = cursor.Outline(QSizeF(4.58, 4.58), at);
+    const MarkerStamps::Placed placed = stamps.Outline(QSizeF(4.58, 4.58), at);
     const QRect changed =
         WriteStamp({image.bits(), image.bytesPerLine(), clip}, *placed.stamp, placed.origin, kBlue);
     EXPECT_TRUE(clip.contains(changed) || changed.isEmpty());

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "picture_difference.h"
 #include "ui/form1.h"
 #include "ui/framed_picture.h"
 #include "ui/large_view.h"
@@ -43,12 +44,7 @@ LargeView& OpenView(MainWindow& main) {
 }
 
 // How the view's picture differs from the smooth vector picture of the same record.
-struct Difference {
-  long long pixels = 0;  // with any channel different
-  int largest = 0;       // the largest difference of a channel
-};
-
-Difference AgainstVectors(MainWindow& main, LargeView& view) {
+PictureDifference AgainstVectors(MainWindow& main, LargeView& view) {
   const QImage& shown = view.Shown();
   QImage vectors(shown.size(), QImage::Format_RGB32);
   vectors.setDevicePixelRatio(shown.devicePixelRatio());
@@ -59,19 +55,7 @@ Difference AgainstVectors(MainWindow& main, LargeView& view) {
     PaintFramedPictureFitted(painter, QRectF(view.rect()), main.Window().Picture2()->Frame(),
                              main.Window().Picture2()->Canvas());
   }
-  Difference d;
-  for (int y = 0; y < shown.height(); ++y) {
-    const auto* p = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-    const auto* q = reinterpret_cast<const QRgb*>(vectors.constScanLine(y));
-    for (int x = 0; x < shown.width(); ++x) {
-      const int diff =
-          std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
-                    std::abs(qBlue(p[x]) - qBlue(q[x]))});
-      if (diff > 0) ++d.pixels;
-      d.largest = std::max(d.largest, diff);
-    }
-  }
-  return d;
+  return DifferenceOf(shown, vectors, 0);
 }
 
 // The processor time of every thread of the process so far, in milliseconds.
@@ -89,25 +73,12 @@ struct Frames {
   double first = 0, refined = 0, processor = 0;
 };
 
-Frames Opened(MainWindow& main) {
+// The view after `change` (opening it or resizing it) until its refined picture is shown.
+Frames Changed(const std::function<LargeView&()>& change) {
   const double processor = ProcessorMilliseconds();
   QElapsedTimer clock;
   clock.start();
-  LargeView& view = OpenView(main);
-  QApplication::processEvents();
-  Frames frames{Milliseconds(clock), 0, 0};
-  view.Shown();
-  QApplication::processEvents();
-  frames.refined = Milliseconds(clock);
-  frames.processor = ProcessorMilliseconds() - processor;
-  return frames;
-}
-
-Frames Resized(LargeView& view, QSize size) {
-  const double processor = ProcessorMilliseconds();
-  QElapsedTimer clock;
-  clock.start();
-  view.resize(size);
+  LargeView& view = change();
   QApplication::processEvents();
   Frames frames{Milliseconds(clock), 0, 0};
   view.Shown();
@@ -137,13 +108,16 @@ void TimeRecord(const char* what, const std::function<void(MainWindow&)>& draw) 
   const CanvasRecord& record = main.Window().Picture2()->Canvas().Record();
   std::printf("%s: %zu operations%s\n", what, record.Size(),
               record.Complete() ? "" : " (incomplete)");
-  const Frames open = Opened(main);
+  const Frames open = Changed([&]() -> LargeView& { return OpenView(main); });
   LargeView& view = *main.Window().Picture2()->LargeViewWindow();
   std::printf("  %-22s first frame %8.1f ms, refined %8.1f ms (processor %7.1f ms)\n", "open",
               open.first, open.refined, open.processor);
   for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(1920, 1080)}) {
-    const Frames frames = Resized(view, size);
-    const Difference d = AgainstVectors(main, view);
+    const Frames frames = Changed([&]() -> LargeView& {
+      view.resize(size);
+      return view;
+    });
+    const PictureDifference d = AgainstVectors(main, view);
     std::printf(
         "  resize to %4d x %4d   first frame %8.1f ms, refined %8.1f ms (processor %7.1f ms); "
         "against the vectors %lld pixels differ, at most %d\n",

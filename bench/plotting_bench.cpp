@@ -15,8 +15,6 @@
 // times "Рисунок крупно" (see large_view_bench.h), N pairs of runs (5 by default), once, under the
 // locale of the environment. With --study it times the convergence study in the window (see
 // study_rows.h) on 1, 2, 4 and all cores, in a process of its own each.
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,6 +42,7 @@
 #include "large_view_bench.h"
 #include "message_catcher.h"
 #include "plotting_runs.h"
+#include "run_again.h"
 #include "start_up.h"
 #include "study_rows.h"
 #include "ui/application_look.h"
@@ -251,19 +250,9 @@ int PrintHashes(const QString& only) {
 int RunUnderEachLocale(char** argv) {
   int failures = 0;
   for (const char* locale : kLocales) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-      setenv("LC_ALL", locale, 1);
-      setenv("LANG", locale, 1);
-      setenv("VELMOR_BENCH_LOCALE", locale, 1);
-      execv("/proc/self/exe", argv);
-      std::perror("execv");
-      _exit(127);
+    if (!RunAgain(argv, {{"LC_ALL", locale}, {"LANG", locale}, {"VELMOR_BENCH_LOCALE", locale}})) {
+      ++failures;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
   }
   return failures;
 }

@@ -1,8 +1,6 @@
 #include "study_rows.h"
 
 #include <sched.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +19,7 @@
 #include "app/comparison_views.h"
 #include "app/main_window.h"
 #include "common/failures.h"
+#include "run_again.h"
 #include "study/study_inputs.h"
 #include "study/study_run.h"
 #include "study/study_runner.h"
@@ -211,18 +210,9 @@ int TimeStudyRows(char** argv) {
   const int all = CoresAvailable();
   int failures = 0;
   for (const int count : {1, 2, 4, all}) {
-    if (count > all) continue;
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-      setenv("VELMOR_BENCH_CORES", std::to_string(count).c_str(), 1);
-      execv("/proc/self/exe", argv);
-      std::perror("execv");
-      _exit(127);
+    if (count <= all && !RunAgain(argv, {{"VELMOR_BENCH_CORES", std::to_string(count)}})) {
+      ++failures;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
   }
   return failures;
 }

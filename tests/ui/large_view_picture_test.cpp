@@ -3,45 +3,22 @@
 // painted it before and how the exports paint it still.
 #include "ui/large_view_picture.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QPainter>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include "picture_difference.h"
 #include "ui/framed_picture.h"
 #include "window_fixture.h"
 
 namespace {
 
-// How two pictures of one size differ, channel by channel.
-struct Difference {
-  long long drawn = 0;   // pixels that are not white in one of them
-  long long pixels = 0;  // pixels that differ at all
-  long long beyond = 0;  // pixels that differ by more than `beyondLevels` in a channel
-  int largest = 0;       // the largest difference of a channel
-};
-
 constexpr int kBeyondLevels = 8;
 
-Difference Compare(const QImage& a, const QImage& b) {
-  Difference d;
-  for (int y = 0; y < a.height(); ++y) {
-    const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    for (int x = 0; x < a.width(); ++x) {
-      const int diff =
-          std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
-                    std::abs(qBlue(p[x]) - qBlue(q[x]))});
-      if (((p[x] & q[x]) & 0xffffffu) != 0xffffffu) ++d.drawn;
-      if (diff > 0) ++d.pixels;
-      if (diff > kBeyondLevels) ++d.beyond;
-      d.largest = std::max(d.largest, diff);
-    }
-  }
-  return d;
+PictureDifference Compare(const QImage& a, const QImage& b) {
+  return DifferenceOf(a, b, kBeyondLevels);
 }
 
 class LargeViewPictureTest : public WindowTest {
@@ -110,7 +87,7 @@ TEST_F(LargeViewPictureTest, IsTheSmoothVectorPictureWithinAntialiasing) {
     ASSERT_TRUE(picture);
     const QImage vectors = AsVectors(c.size, c.ratio);
     ASSERT_EQ(picture->size(), vectors.size());
-    const Difference d = Compare(*picture, vectors);
+    const PictureDifference d = Compare(*picture, vectors);
     const QString where = QStringLiteral(
                               "%1 x %2 at %3: %4 of %5 drawn pixels differ, %6 by more "
                               "than %7, at most by %8")

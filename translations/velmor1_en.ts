@@ -81,6 +81,53 @@
     </message>
 </context>
 <context>
+    <name>ChartDescription</name>
+    <message>
+        <source>%1: меньше двух точек на графике</source>
+        <translation>%1: fewer than two points on the chart</translation>
+    </message>
+    <message>
+        <source>%1: наклон %2</source>
+        <translation>%1: slope %2</translation>
+    </message>
+    <message>
+        <source>%1: наклон от %2 до %3</source>
+        <translation>%1: slope from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Ошибка %1 в зависимости от шага h, обе оси логарифмические; наклон линии метода — его наблюдаемый порядок.</source>
+        <translation>Error %1 against the step h, both axes logarithmic; the slope of a method&apos;s line is its observed order.</translation>
+    </message>
+    <message>
+        <source>Расчетов еще нет: нажмите «Рассчитать».</source>
+        <translation>No runs yet: press «Run the study».</translation>
+    </message>
+    <message>
+        <source>Числа — в таблице под графиком.</source>
+        <translation>The numbers are in the table under the chart.</translation>
+    </message>
+    <message>
+        <source>Кривых нет: выберите расчеты в журнале и нажмите «Показать на графике» или покажите все расчеты исследования.</source>
+        <translation>No curves: select runs in the journal and press «Show on a chart», or show all runs of the study.</translation>
+    </message>
+    <message>
+        <source>%1 в зависимости от T, с.</source>
+        <translation>%1 against T, s.</translation>
+    </message>
+    <message>
+        <source>%1: нет точек</source>
+        <translation>%1: no points</translation>
+    </message>
+    <message>
+        <source>%1: T от %2 до %3, %4 от %5 до %6</source>
+        <translation>%1: T from %2 to %3, %4 from %5 to %6</translation>
+    </message>
+    <message>
+        <source> (скрыта)</source>
+        <translation> (hidden)</translation>
+    </message>
+</context>
+<context>
     <name>Comparison</name>
     <message>
         <source>Выберите в журнале расчеты, которые показать.</source>
@@ -307,10 +354,6 @@
         <translation>The zoom changes when a rectangle is drawn with the mouse or the wheel is turned.</translation>
     </message>
     <message>
-        <source>Выделите прямоугольник мышью, чтобы увеличить; колесико увеличивает и уменьшает. Щелчок по названию в легенде скрывает или показывает кривую.</source>
-        <translation>Draw a rectangle with the mouse to zoom in; the wheel zooms in and out. A click on a name in the legend hides or shows its curve.</translation>
-    </message>
-    <message>
         <source>T = %1 с;  %2 = %3</source>
         <translation>T = %1 s;  %2 = %3</translation>
     </message>
@@ -333,6 +376,58 @@
     <message>
         <source>T, с</source>
         <translation>T, s</translation>
+    </message>
+    <message>
+        <source>Исследование сходимости закончено, расчетов в таблице: %1.</source>
+        <translation>Convergence study finished, runs in the table: %1.</translation>
+    </message>
+    <message>
+        <source>Исследование сходимости отменено; закончено расчетов: %1 из %2.</source>
+        <translation>Convergence study cancelled; runs finished: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Ход исследования</source>
+        <translation>Progress of the study</translation>
+    </message>
+    <message>
+        <source>График сходимости</source>
+        <translation>Convergence chart</translation>
+    </message>
+    <message>
+        <source>Таблица расчетов</source>
+        <translation>Table of runs</translation>
+    </message>
+    <message>
+        <source>Строка на каждый расчет исследования: метод, шаг, ошибки и наблюдаемый порядок. По этим числам построен график сходимости.</source>
+        <translation>A row for each run of the study: method, step, errors and observed order. The convergence chart is drawn from these numbers.</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Выделите прямоугольник мышью, чтобы увеличить; колесико увеличивает и уменьшает. Щелчок по названию в легенде скрывает или показывает кривую. С клавиатуры: + и − увеличивают и уменьшают, стрелки сдвигают, 0 возвращает весь график.</source>
+        <translation>Drag a rectangle with the mouse to zoom in; the wheel zooms in and out. A click on a name in the legend hides or shows its curve. By keyboard: + and − zoom in and out, the arrows move, 0 shows the whole chart again.</translation>
+    </message>
+    <message>
+        <source>График кривых</source>
+        <translation>Chart of curves</translation>
+    </message>
+    <message>
+        <source>Кривые на графике</source>
+        <translation>Curves on the chart</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть каждую кривую: отмеченные видны на графике.</source>
+        <translation>Show or hide each curve: the checked ones are on the chart.</translation>
+    </message>
+    <message>
+        <source>Кривых пока нет</source>
+        <translation>No curves yet</translation>
+    </message>
+    <message>
+        <source>Вкладки</source>
+        <translation>Tabs</translation>
     </message>
 </context>
 <context>
@@ -1461,6 +1556,10 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
         <source>Журнал расчетов Velmor1, %1</source>
         <translation>Velmor1 journal of runs, %1</translation>
     </message>
+    <message>
+        <source>Расчет № %1</source>
+        <translation>Run No. %1</translation>
+    </message>
 </context>
 <context>
     <name>JournalHelp</name>
@@ -1554,6 +1653,22 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     <message>
         <source>Velmor1 — журнал расчетов</source>
         <translation>Velmor1 — journal of runs</translation>
+    </message>
+    <message>
+        <source>Таблица расчетов</source>
+        <translation>Table of runs</translation>
+    </message>
+    <message>
+        <source>Строка на каждый расчет, новые внизу. Столбцы выбираются кнопкой «Столбцы»; Ctrl+C копирует выбранные строки.</source>
+        <translation>A row for each run, the newest last. The button «Columns» chooses the columns; Ctrl+C copies the selected rows.</translation>
+    </message>
+    <message>
+        <source>Столбцы</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Какие столбцы показать; то же меню открывает правая кнопка на заголовке</source>
+        <translation>Which columns to show; a right click on the header opens the same menu</translation>
     </message>
 </context>
 <context>

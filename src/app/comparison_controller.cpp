@@ -115,6 +115,7 @@ void ComparisonController::Finished(std::shared_ptr<const StudyResult> result) {
   window_->SetRunning(false);
   window_->SetProgress(1);
   window_->ShowConvergence(ConvergenceViewOf(*last_));
+  window_->Announce(StudyEndText(*last_));
 }
 
 void ComparisonController::SaveTable() {

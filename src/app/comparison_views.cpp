@@ -1,5 +1,7 @@
 #include "comparison_views.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "journal/divergence.h"
@@ -154,6 +156,21 @@ ConvergenceView ConvergenceViewOf(const StudyResult& result) {
     view.errorsV.push_back(std::move(v));
   }
   return view;
+}
+
+QString StudyEndText(const StudyResult& result) {
+  const auto runs = static_cast<int>(result.runs.size());
+  if (!result.cancelled) {
+    return QCoreApplication::translate("Comparison",
+                                       "Исследование сходимости закончено, расчетов в таблице: %1.")
+        .arg(runs);
+  }
+  const auto finished =
+      std::count_if(result.runs.begin(), result.runs.end(),
+                    [](const StudyRun& run) { return run.ending != StudyEnding::Cancelled; });
+  return QCoreApplication::translate(
+             "Comparison", "Исследование сходимости отменено; закончено расчетов: %1 из %2.")
+      .arg(QString::number(finished), QString::number(runs));
 }
 
 CurveSource StudyCurves(const StudyResult& result) {

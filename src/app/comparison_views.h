@@ -16,6 +16,9 @@ class JournalTableModel;
 // errors and observed orders, and the error of each method against the step, of S and of V.
 ConvergenceView ConvergenceViewOf(const StudyResult& result);
 
+// What the window announces when the study ends or is cancelled: which, and how many runs.
+QString StudyEndText(const StudyResult& result);
+
 // The runs of a study, or of the journal's rows given, as the tab "Кривые" shows them.
 CurveSource StudyCurves(const StudyResult& result);
 // Rows without samples over time are left out; nothing when none has them.

@@ -103,7 +103,8 @@ MainWindow::MainWindow()
   QObject::connect(openComparison_, &QAction::triggered, &window_, [this] { comparison_.Open(); });
   window_.addAction(openComparison_);
   window_.Picture2()->addAction(openComparison_);
-  window_.Picture2()->SetPaceMenu(MakePaceMenu(form_.Pacing(), &window_));
+  pace_ = MakePaceMenu(form_.Pacing(), &window_);
+  window_.Picture2()->SetPaceMenu(pace_);
   QObject::connect(&window_, &Form1::Closed, &window_,
                    [this] { window_.Picture2()->CloseLargeView(); });
 
@@ -129,17 +130,23 @@ void MainWindow::BuildMenuBar() {
       file, QCoreApplication::translate("MainWindow", "Сбросить к начальным значениям"),
       QKeySequence(Qt::CTRL | Qt::Key_N), [this] { tasks_.Reset(); }, end);
   file->insertSeparator(end);
-  file->insertAction(end, window_.Picture2()->SaveAction());
+  // Every entry of the canvas's menu is here or under "Вид" too, for the keyboard.
+  PictureBox* canvas = window_.Picture2();
+  file->insertActions(end, {canvas->SaveAction(), canvas->SaveBareAction(), canvas->CopyAction()});
   // The picture's print; the canvas's menu shows the same shortcut beside "Печать рисунка…".
   AddEntry(
       file, QCoreApplication::translate("MainWindow", "Печать…"), QKeySequence::Print,
       [this] { window_.Picture2()->PrintPicture(); }, end);
+  file->insertSeparator(end);
+  file->insertAction(end, saveLastRun_);
   AddEntry(file, QCoreApplication::translate("MainWindow", "Выход"),
            QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Exit(); });
 
   menu_.view->addAction(openJournal_);
   menu_.view->addAction(openComparison_);
   menu_.view->addAction(window_.Picture2()->LargeViewAction());
+  menu_.view->addSeparator();
+  menu_.view->addMenu(pace_);
 
   AddEntry(menu_.help, QCoreApplication::translate("MainWindow", "О программе"),
            QKeySequence(Qt::Key_F1), [this] { OpenAbout(); });

@@ -14,6 +14,7 @@
 #include "ui/qt_form.h"
 
 class QAction;
+class QMenu;
 
 // The program's windows and their wiring: the main window, the Form the handlers work on, the
 // About window while it is open, and the journal of runs with its window.
@@ -76,6 +77,7 @@ class MainWindow {
   QAction* openComparison_ = nullptr;
   QAction* openJournal_ = nullptr;
   QAction* saveLastRun_ = nullptr;
+  QMenu* pace_ = nullptr;  // "Темп показа", in the canvas's menu and under "Вид"
   TaskSession tasks_;
   MainMenu menu_;
 };

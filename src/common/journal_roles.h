@@ -14,5 +14,8 @@ inline constexpr int kAlert = Qt::UserRole + 1;
 inline constexpr int kShownByDefault = Qt::UserRole + 2;
 // Of any cell of a row: true when the run's samples are kept and can be saved.
 inline constexpr int kHasSamples = Qt::UserRole + 3;
+// Of any cell of a row: the run and how it ended in one sentence ("Расчет № 3, численно методом,
+// Эйлер: выполнен"), what a screen reader is told when the row is added.
+inline constexpr int kEndingSentence = Qt::UserRole + 4;
 
 }  // namespace journal_roles

@@ -183,6 +183,14 @@ QString ToolTip(const RunRecord& r, int column) {
   }
 }
 
+QString EndingSentence(const RunRecord& r) {
+  QStringList run = {QCoreApplication::translate("Journal", "Расчет № %1").arg(r.number),
+                     ButtonCaption(r.button)};
+  // "аналитически" is its own method: it is said once.
+  if (!r.method.isEmpty() && r.method != run.last()) run << r.method;
+  return run.join(QStringLiteral(", ")) + QStringLiteral(": ") + EndingText(r);
+}
+
 struct ColumnHeader {
   const char* title;
   const char* tip;  // what the column is, in a student's words
@@ -313,6 +321,8 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
       return column == Ending && r.diverges;
     case journal_roles::kHasSamples:
       return !r.sampleColumns.isEmpty() && !r.samples.Samples().empty();
+    case journal_roles::kEndingSentence:
+      return EndingSentence(r);
     default:
       return {};
   }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include "focus_ring.h"
 #include "program_icon.h"
 
 void ConfigureApplicationLook(QApplication& application) {
@@ -13,4 +14,5 @@ void ConfigureApplicationLook(QApplication& application) {
   font.setPixelSize(kFontPixelSize);
   application.setFont(font);
   application.setWindowIcon(ProgramIcon());
+  ShowFocusRings(application);
 }

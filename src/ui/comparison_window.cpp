@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,12 +25,17 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "accessible_role.h"
 #include "canvas_export.h"
+#include "chart_descriptions.h"
 #include "chart_export.h"
 #include "convergence_chart.h"
 #include "curves_chart.h"
 #include "file_saver.h"
+#include "readable_table.h"
 #include "series_style.h"
+#include "status_line.h"
+#include "window_keys.h"
 #include "zoomable_chart_view.h"
 
 namespace {
@@ -46,6 +52,14 @@ QString AskChartPath(QWidget* parent, const QString& proposedPath) {
 
 QString Number(double value) { return ChartLocale().toString(value, 'g', 6); }
 
+// A chart a screen reader finds as a chart, by its name, as one thing: the view Qt draws it in
+// is not a second stop of its own.
+void NameChart(QChartView* view, const QString& name) {
+  SetAccessibleRole(view, QAccessible::Chart);
+  view->setAccessibleName(name);
+  view->viewport()->setFocusPolicy(Qt::NoFocus);
+}
+
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -57,22 +71,33 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
 ComparisonWindow::ComparisonWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), chooseChartPath(AskChartPath), tabs_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("ComparisonWindow"));
+  SetAccessibleRole(this, QAccessible::Window);
   setWindowTitle(QCoreApplication::translate("Comparison", "Сравнение методов"));
   resize(1000, 860);
   tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
+  tabs_->setAccessibleName(QCoreApplication::translate("Comparison", "Вкладки"));
   tabs_->addTab(BuildConvergenceTab(), QCoreApplication::translate("Comparison", "Сходимость"));
   tabs_->addTab(BuildCurvesTab(), QCoreApplication::translate("Comparison", "Кривые"));
   auto* close =
       Button(QCoreApplication::translate("Comparison", "Закрыть"), "CloseComparison", this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+  status_ = new StatusLine(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   auto* bottom = new QHBoxLayout;
-  bottom->addStretch();
+  bottom->addWidget(status_, 1);
   bottom->addWidget(close);
   layout->addLayout(bottom);
+  CloseByKeyboard(this, [this] {
+    if (!cancel_->isEnabled()) return false;
+    if (cancel) cancel();
+    return true;
+  });
+  SwitchTabsByKeyboard(this, tabs_);
   SetRunning(false);
   DrawConvergenceChart();
+  curvesView_->setAccessibleDescription(curves_->Description());
+  calculate_->setFocus();
 }
 
 ComparisonWindow::~ComparisonWindow() = default;
@@ -107,6 +132,7 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   progress_->setObjectName(QStringLiteral("StudyProgress"));
   progress_->setRange(0, 1000);
   progress_->setTextVisible(false);
+  progress_->setAccessibleName(QCoreApplication::translate("Comparison", "Ход исследования"));
 
   ofS_ = new QRadioButton(QCoreApplication::translate("Comparison", "ошибка пути S"), tab);
   ofS_->setObjectName(QStringLiteral("ErrorOfS"));
@@ -133,6 +159,7 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   convergenceView_->setObjectName(QStringLiteral("ConvergenceChart"));
   convergenceView_->setRenderHint(QPainter::Antialiasing);
   convergenceView_->setMinimumHeight(260);
+  NameChart(convergenceView_, QCoreApplication::translate("Comparison", "График сходимости"));
 
   table_ = new QTableWidget(tab);
   table_->setObjectName(QStringLiteral("StudyTable"));
@@ -142,6 +169,12 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setWordWrap(false);
+  MakeTableReadable(
+      table_, QCoreApplication::translate("Comparison", "Таблица расчетов"),
+      QCoreApplication::translate("Comparison",
+                                  "Строка на каждый расчет исследования: метод, шаг, ошибки и "
+                                  "наблюдаемый порядок. По этим числам построен график "
+                                  "сходимости."));
   table_->installEventFilter(this);
 
   auto* saveChart = Button(QCoreApplication::translate("Comparison", "Сохранить график…"),
@@ -211,6 +244,9 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
   connect(quantity_, &QComboBox::currentIndexChanged, this, [this] { DrawCurves(); });
   auto* quantityLabel = new QLabel(QCoreApplication::translate("Comparison", "Величина:"), tab);
   quantityLabel->setBuddy(quantity_);
+  // A filled box is named by its entry otherwise; the label's word is what it is, and its list.
+  quantity_->setAccessibleName(QCoreApplication::translate("Comparison", "Величина"));
+  quantity_->view()->setAccessibleName(quantity_->accessibleName());
   auto* reset =
       Button(QCoreApplication::translate("Comparison", "Сбросить масштаб"), "ResetZoom", tab);
   reset->setToolTip(QCoreApplication::translate(
@@ -222,9 +258,23 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
   curvesView_->setToolTip(QCoreApplication::translate(
       "Comparison",
       "Выделите прямоугольник мышью, чтобы увеличить; колесико увеличивает и уменьшает. Щелчок "
-      "по названию в легенде скрывает или показывает кривую."));
+      "по названию в легенде скрывает или показывает кривую. С клавиатуры: + и − увеличивают и "
+      "уменьшают, стрелки сдвигают, 0 возвращает весь график."));
+  NameChart(curvesView_, QCoreApplication::translate("Comparison", "График кривых"));
   connect(reset, &QPushButton::clicked, this, [this] { curves_->ResetZoom(); });
+  connect(curvesView_, &ZoomableChartView::ResetRequested, curves_, &CurvesChart::ResetZoom);
   connect(curvesView_, &ZoomableChartView::AboutToZoom, curves_, &CurvesChart::RangeChanging);
+  connect(curves_, &CurvesChart::ShownChanged, this,
+          [this] { curvesView_->setAccessibleDescription(curves_->Description()); });
+  curvesChoice_ =
+      Button(QCoreApplication::translate("Comparison", "Кривые на графике"), "CurvesChoice", tab);
+  curvesChoice_->setToolTip(QCoreApplication::translate(
+      "Comparison", "Показать или скрыть каждую кривую: отмеченные видны на графике."));
+  auto* curvesMenu = new QMenu(curvesChoice_);
+  curvesMenu->setObjectName(QStringLiteral("CurvesMenu"));
+  connect(curvesMenu, &QMenu::aboutToShow, this,
+          [this, curvesMenu] { FillCurvesMenu(curvesMenu); });
+  curvesChoice_->setMenu(curvesMenu);
   pointer_ = new QLabel(tab);
   pointer_->setObjectName(QStringLiteral("PointerStatus"));
   connect(curvesView_, &ZoomableChartView::PointerAt, this,
@@ -241,6 +291,7 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
   auto* controls = new QHBoxLayout;
   controls->addWidget(quantityLabel);
   controls->addWidget(quantity_, 1);
+  controls->addWidget(curvesChoice_);
   controls->addWidget(reset);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(saveChart);
@@ -264,12 +315,18 @@ void ComparisonWindow::SetHalvingsRange(int fewest, int most, int initial) {
 }
 
 void ComparisonWindow::SetRunning(bool running) {
-  calculate_->setEnabled(!running);
-  halvings_->setEnabled(!running);
-  cancel_->setEnabled(running);
-  progress_->setEnabled(running);
+  // A control that is disabled with the focus would hand it on to the next one in the chain:
+  // it goes where the work is instead, to the control made live first.
+  QWidget* const focus = focusWidget();
+  const QList<QWidget*> study = {cancel_, progress_}, idle = {calculate_, halvings_};
+  for (QWidget* live : running ? study : idle) live->setEnabled(true);
+  if (running && idle.contains(focus)) cancel_->setFocus();
+  if (!running && study.contains(focus)) table_->setFocus();
+  for (QWidget* still : running ? idle : study) still->setEnabled(false);
   if (running) progress_->setValue(0);
 }
+
+void ComparisonWindow::Announce(const QString& text) { status_->Announce(text); }
 
 void ComparisonWindow::SetProgress(double share) {
   progress_->setValue(static_cast<int>(share * progress_->maximum()));
@@ -308,9 +365,11 @@ void ComparisonWindow::ShowConvergence(::ConvergenceView view) {
 
 void ComparisonWindow::DrawConvergenceChart() {
   const bool ofV = ofV_->isChecked();
-  FillConvergenceChart(*convergenceChart_, ofV ? view_.errorsV : view_.errorsS,
-                       ofV ? QCoreApplication::translate("Comparison", "max |V − V точн|, м/с")
-                           : QCoreApplication::translate("Comparison", "max |S − S точн|, м"));
+  const std::vector<PlotSeries>& errors = ofV ? view_.errorsV : view_.errorsS;
+  const QString title = ofV ? QCoreApplication::translate("Comparison", "max |V − V точн|, м/с")
+                            : QCoreApplication::translate("Comparison", "max |S − S точн|, м");
+  FillConvergenceChart(*convergenceChart_, errors, title);
+  convergenceView_->setAccessibleDescription(ConvergenceDescription(errors, title));
 }
 
 void ComparisonWindow::ShowCurves(CurveSource source) {
@@ -324,11 +383,32 @@ void ComparisonWindow::ShowCurves(CurveSource source) {
   }
   tabs_->setCurrentIndex(1);
   DrawCurves();
+  // What was asked for is the chart: the focus goes there, where the keys zoom and move it.
+  curvesView_->setFocus();
 }
 
 void ComparisonWindow::DrawCurves() {
   if (!source_.plot || quantity_->currentIndex() < 0) return;
   curves_->Show(source_.plot(quantity_->currentIndex()));
+  curvesView_->setAccessibleDescription(curves_->Description());
+}
+
+void ComparisonWindow::FillCurvesMenu(QMenu* menu) {
+  menu->clear();
+  const std::vector<CurveExtent>& curves = curves_->Extents();
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const int index = static_cast<int>(i);
+    QString name = curves[i].name;
+    QAction* entry = menu->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    entry->setCheckable(true);
+    entry->setChecked(curves_->CurveShown(index));
+    connect(entry, &QAction::toggled, this,
+            [this, index](bool shown) { curves_->SetCurveShown(index, shown); });
+  }
+  if (curves.empty()) {
+    menu->addAction(QCoreApplication::translate("Comparison", "Кривых пока нет"))
+        ->setEnabled(false);
+  }
 }
 
 void ComparisonWindow::resizeEvent(QResizeEvent* event) {

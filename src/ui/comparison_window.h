@@ -13,20 +13,25 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
+class StatusLine;
 class ZoomableChartView;
 
 // "Сравнение методов": a modeless window with two tabs. "Сходимость" runs the convergence study
 // of the problem the main window holds (its largest step and k halvings) and shows the largest
 // error of each method against the step on logarithmic axes, with the table of the runs and their
-// observed orders. "Кривые" shows one quantity of several runs over T on one chart. The window
-// shows plain records and asks for the work through the functions below; it knows nothing of the
-// runs.
+// observed orders. "Кривые" shows one quantity of several runs over T on one chart, its curves
+// shown or hidden from a list. The window shows plain records and asks for the work through the
+// functions below; it knows nothing of the runs. Escape or Ctrl+W cancels a study under way, or
+// else closes the window; Ctrl+PgUp and Ctrl+PgDn turn the tabs; each chart says in words what it
+// shows to a screen reader, and the end of a study is announced.
+
 class ComparisonWindow : public QWidget {
   Q_OBJECT
 
@@ -48,11 +53,15 @@ class ComparisonWindow : public QWidget {
 
   // The counts k the study takes, and the one shown first.
   void SetHalvingsRange(int fewest, int most, int initial);
-  // While the study runs: "Рассчитать" disabled, "Отменить" and the progress bar live.
+  // While the study runs: "Рассчитать" disabled, "Отменить" and the progress bar live. The focus
+  // follows the button that is live ("Рассчитать" to "Отменить"), and at the end goes to the
+  // table of the results.
   void SetRunning(bool running);
+  // Says what happened in the status line at the foot of the window, and to a screen reader.
+  void Announce(const QString& text);
   void SetProgress(double share);
   void ShowConvergence(::ConvergenceView view);
-  // Shows the runs on the tab "Кривые" and turns to it.
+  // Shows the runs on the tab "Кривые" and turns to it, the focus on the chart.
   void ShowCurves(CurveSource source);
 
   QTabWidget* Tabs() const { return tabs_; }
@@ -68,6 +77,9 @@ class ComparisonWindow : public QWidget {
   QComboBox* Quantity() const { return quantity_; }
   QLabel* PointerStatus() const { return pointer_; }
   QLabel* Note() const { return note_; }
+  StatusLine* Status() const { return status_; }
+  // "Кривые на графике": one entry a curve, checked while it is shown.
+  QPushButton* CurvesChoice() const { return curvesChoice_; }
 
   // The table's rows, all of them or those selected, as a header line and one tab-separated line
   // each; Ctrl+C in the table puts them on the clipboard.
@@ -87,6 +99,7 @@ class ComparisonWindow : public QWidget {
   QWidget* BuildCurvesTab();
   void DrawConvergenceChart();
   void DrawCurves();
+  void FillCurvesMenu(QMenu* menu);
   void ShowPointer(QPointF value);
   QChartView* ViewInTab() const;
 
@@ -108,6 +121,8 @@ class ComparisonWindow : public QWidget {
   CurvesChart* curves_ = nullptr;
   ZoomableChartView* curvesView_ = nullptr;
   QLabel* pointer_ = nullptr;
+  QPushButton* curvesChoice_ = nullptr;
+  StatusLine* status_ = nullptr;
 
   ::ConvergenceView view_;
   CurveSource source_;

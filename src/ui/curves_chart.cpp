@@ -32,6 +32,9 @@ constexpr int kOverviewPerColumn = 8;
 // first cut into dashes as shapes (sixty times slower for 16 dense curves).
 constexpr qreal kCurveWidth = 1;
 
+// The ticks of a linear axis before they are made round: Qt's own count.
+constexpr int kLinearTicks = 5;
+
 }  // namespace
 
 CurvesChart::CurvesChart(QObject* parent) : QObject(parent), chart_(new QChart) {
@@ -53,14 +56,15 @@ void CurvesChart::Add(const PlotSeries& from, const QPen& pen) {
   chart_->addSeries(curve.series);
   curve.series->attachAxis(x_);
   curve.series->attachAxis(y_);
-  for (const QPointF& p : curve.points) {
-    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
-    whole_.xMin = std::min(whole_.xMin, p.x());
-    whole_.xMax = std::max(whole_.xMax, p.x());
-    whole_.yMin = std::min(whole_.yMin, p.y());
-    whole_.yMax = std::max(whole_.yMax, p.y());
+  const CurveExtent extent = ExtentOf(from);
+  if (!extent.empty) {
+    whole_.xMin = std::min(whole_.xMin, extent.xMin);
+    whole_.xMax = std::max(whole_.xMax, extent.xMax);
+    whole_.yMin = std::min(whole_.yMin, extent.yMin);
+    whole_.yMax = std::max(whole_.yMax, extent.yMax);
   }
   curves_.push_back(std::move(curve));
+  extents_.push_back(extent);
 }
 
 void CurvesChart::MakeOverviews() {
@@ -79,6 +83,7 @@ void CurvesChart::Show(CurvePlot plot) {
   plot_ = std::move(plot);
   chart_->removeAllSeries();
   curves_.clear();
+  extents_.clear();
   for (QAbstractAxis* axis : chart_->axes()) {
     chart_->removeAxis(axis);
     delete axis;
@@ -131,24 +136,46 @@ void CurvesChart::Show(CurvePlot plot) {
 }
 
 void CurvesChart::ConnectLegend() {
-  for (QLegendMarker* marker : chart_->legend()->markers()) {
-    connect(marker, &QLegendMarker::clicked, this, [marker] {
-      QAbstractSeries* series = marker->series();
-      series->setVisible(!series->isVisible());
-      marker->setVisible(true);  // the entry stays, greyed, to show it again
-      const int alpha = series->isVisible() ? 255 : kHiddenAlpha;
-      QBrush label = marker->labelBrush();
-      QColor colour = label.color();
-      colour.setAlpha(alpha);
-      label.setColor(colour);
-      marker->setLabelBrush(label);
-      QPen pen = marker->pen();
-      QColor penColour = pen.color();
-      penColour.setAlpha(alpha);
-      pen.setColor(penColour);
-      marker->setPen(pen);
-    });
+  for (std::size_t i = 0; i < curves_.size(); ++i) {
+    QLineSeries* series = curves_[i].series;
+    for (QLegendMarker* marker : chart_->legend()->markers(series)) {
+      connect(marker, &QLegendMarker::clicked, this,
+              [this, i, series] { SetCurveShown(static_cast<int>(i), !series->isVisible()); });
+    }
   }
+}
+
+void CurvesChart::SetCurveShown(int index, bool shown) {
+  if (index < 0 || index >= static_cast<int>(curves_.size())) return;
+  QLineSeries* series = curves_[static_cast<std::size_t>(index)].series;
+  if (series->isVisible() == shown) return;
+  series->setVisible(shown);
+  const int alpha = shown ? 255 : kHiddenAlpha;
+  for (QLegendMarker* marker : chart_->legend()->markers(series)) {
+    marker->setVisible(true);  // the entry stays, greyed, to show it again
+    QBrush label = marker->labelBrush();
+    QColor colour = label.color();
+    colour.setAlpha(alpha);
+    label.setColor(colour);
+    marker->setLabelBrush(label);
+    QPen pen = marker->pen();
+    QColor penColour = pen.color();
+    penColour.setAlpha(alpha);
+    pen.setColor(penColour);
+    marker->setPen(pen);
+  }
+  emit ShownChanged();
+}
+
+bool CurvesChart::CurveShown(int index) const {
+  if (index < 0 || index >= static_cast<int>(curves_.size())) return false;
+  return curves_[static_cast<std::size_t>(index)].series->isVisible();
+}
+
+QString CurvesChart::Description() const {
+  std::vector<bool> shown;
+  for (const Curve& curve : curves_) shown.push_back(curve.series->isVisible());
+  return CurvesDescription(plot_.yTitle, extents_, shown);
 }
 
 void CurvesChart::RangeChanging() {
@@ -174,8 +201,10 @@ void CurvesChart::ResetZoom() {
     bottom = std::max(bottom, std::numeric_limits<double>::min());
     y_->setRange(bottom / 2, top * 2);
   } else {
-    // Round ticks: the range widened to the next round numbers.
+    // Round ticks: the range widened to the next round numbers. Those change the count of ticks,
+    // which is set back first, so that the whole range comes back as it was first shown.
     auto* linear = static_cast<QValueAxis*>(y_);
+    linear->setTickCount(kLinearTicks);
     linear->setRange(bottom, top);
     linear->applyNiceNumbers();
   }

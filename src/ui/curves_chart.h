@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointF>
 
+#include "chart_descriptions.h"
 #include "comparison_records.h"
 
 class QAbstractAxis;
@@ -31,6 +32,14 @@ class CurvesChart : public QObject {
   // Reduces every curve again for the range in view, at scale times the plot area's width in
   // pixel columns (an export at four times the size reduces at four times the columns).
   void Reduce(int scale = 1);
+  // Hides or shows the curve at index (in the order of Series()); its legend entry stays, greyed
+  // while it is hidden. The legend's click and the window's list of curves both come here.
+  void SetCurveShown(int index, bool shown);
+  bool CurveShown(int index) const;
+  // Each curve's extent, in the order of Series(), as of the last Show.
+  const std::vector<CurveExtent>& Extents() const { return extents_; }
+  // The chart in words: the quantity, each curve's range, which are hidden.
+  QString Description() const;
   // Back to the whole range; the curves are reduced for it before the next paint.
   void ResetZoom();
   // The range in view is about to change (a zoom): the curves are emptied, so that no change of a
@@ -41,6 +50,10 @@ class CurvesChart : public QObject {
   // The points each curve shows now, in the order of the plot's series and then its exact ones.
   std::vector<QList<QPointF>> ShownPoints() const;
   std::vector<QLineSeries*> Series() const;
+
+ signals:
+  // A curve was hidden or shown.
+  void ShownChanged();
 
  private:
   struct Curve {
@@ -59,6 +72,7 @@ class CurvesChart : public QObject {
   QChart* chart_;
   CurvePlot plot_;
   std::vector<Curve> curves_;
+  std::vector<CurveExtent> extents_;
   QValueAxis* x_ = nullptr;
   QAbstractAxis* y_ = nullptr;
   // The whole range of the curves.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "accessible_role.h"
 #include "common/control_table.h"
 #include "fitting_line_edit.h"
 #include "hint.h"
@@ -80,6 +81,7 @@ QString DraggedFile(const QMimeData* data) {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
+  SetAccessibleRole(this, QAccessible::Window);
   setWindowTitle(QStringLiteral("Velmor1"));
   setFixedSize(kForm1WidthTwips / kTwipsPerPixel, kForm1HeightTwips / kTwipsPerPixel);
 

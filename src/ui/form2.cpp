@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "accessible_role.h"
 #include "common/control_hints.h"
 #include "common/control_table.h"
 #include "help_text.h"
 #include "hint.h"
+#include "window_keys.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& plac
 
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form2"));
+  SetAccessibleRole(this, QAccessible::Dialog);
   setWindowTitle(QStringLiteral("About Velmor"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(6345 / kTwipsPerPixel, 4095 / kTwipsPerPixel);
@@ -69,6 +72,8 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   close->setObjectName(QStringLiteral("Command1"));
   close->setGeometry(TwipsToPixels({5040, 3720, 1215, 300}));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+  CloseByKeyboard(this);
+  text1_->setFocus();
 
   for (const ControlHint& hint : Form2Hints()) {
     if (auto* control = findChild<QWidget*>(QString::fromUtf8(hint.name))) {

@@ -5,8 +5,8 @@
 class QPlainTextEdit;
 
 // The About window: the help text above a line on distribution, a line on the program with its
-// licence under it, and a close button. Shown modeless, at most one at a time; "Закрыть" discards
-// it, and the next opening builds the text afresh.
+// licence under it, and a close button. Shown modeless, at most one at a time; "Закрыть", Escape
+// and Ctrl+W discard it, and the next opening builds the text afresh.
 class Form2 : public QWidget {
   Q_OBJECT
 

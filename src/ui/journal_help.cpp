@@ -6,6 +6,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "accessible_role.h"
+#include "window_keys.h"
+
 QString JournalHelpText() {
   return QCoreApplication::translate(
       "JournalHelp",
@@ -72,6 +75,7 @@ QString JournalHelpText() {
 
 JournalHelp::JournalHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("JournalHelp"));
+  SetAccessibleRole(this, QAccessible::Dialog);
   setWindowTitle(tr("Журнал расчетов: справка"));
   setAttribute(Qt::WA_DeleteOnClose);
   resize(620, 560);
@@ -90,4 +94,6 @@ JournalHelp::JournalHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
   layout->addLayout(buttons);
+  CloseByKeyboard(this);
+  text_->setFocus();
 }

@@ -10,7 +10,8 @@ class QTextBrowser;
 // and divergence.
 QString JournalHelpText();
 
-// A modeless window with that text and a close button; it is discarded when closed.
+// A modeless window with that text and a close button; it is discarded when closed. Escape and
+// Ctrl+W close it.
 class JournalHelp : public QWidget {
   Q_OBJECT
 

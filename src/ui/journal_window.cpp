@@ -1,6 +1,7 @@
 #include "journal_window.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QAction>
 #include <QClipboard>
@@ -21,9 +22,13 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "accessible_role.h"
 #include "common/journal_roles.h"
 #include "journal_help.h"
 #include "journal_print.h"
+#include "readable_table.h"
+#include "status_line.h"
+#include "window_keys.h"
 
 namespace {
 
@@ -57,6 +62,7 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
       runs_(runs),
       shown_(shownColumns ? shownColumns : &ownColumns_) {
   setObjectName(QStringLiteral("JournalWindow"));
+  SetAccessibleRole(this, QAccessible::Window);
   setWindowTitle(QCoreApplication::translate("JournalWindow", "Журнал расчетов"));
   resize(1060, 500);
 
@@ -74,6 +80,12 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setWordWrap(false);
   table_->setTextElideMode(Qt::ElideRight);
+  // Tab leaves the table for the buttons.
+  MakeTableReadable(table_, QCoreApplication::translate("JournalWindow", "Таблица расчетов"),
+                    QCoreApplication::translate("JournalWindow",
+                                                "Строка на каждый расчет, новые внизу. Столбцы "
+                                                "выбираются кнопкой «Столбцы»; Ctrl+C копирует "
+                                                "выбранные строки."));
   table_->verticalHeader()->hide();
   // Rows one line of text high, so that a lesson's runs fit the window.
   table_->verticalHeader()->setMinimumSectionSize(table_->fontMetrics().height() + 2);
@@ -149,7 +161,19 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
                                   "ориентации"));
   connect(print, &QPushButton::clicked, this, &JournalWindow::PrintJournal);
   auto* close = new QPushButton(QCoreApplication::translate("JournalWindow", "Закрыть"), this);
+  close->setObjectName(QStringLiteral("CloseJournal"));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+  // The header's menu of columns, for the keyboard too.
+  auto* columnsButton =
+      new QPushButton(QCoreApplication::translate("JournalWindow", "Столбцы"), this);
+  columnsButton->setObjectName(QStringLiteral("JournalColumnsButton"));
+  columnsButton->setToolTip(QCoreApplication::translate(
+      "JournalWindow", "Какие столбцы показать; то же меню открывает правая кнопка на заголовке"));
+  auto* columnsMenu = new QMenu(columnsButton);
+  connect(columnsMenu, &QMenu::aboutToShow, this,
+          [this, columnsMenu] { FillColumnMenu(columnsMenu); });
+  columnsButton->setMenu(columnsMenu);
+  status_ = new StatusLine(this);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(clearButton);
@@ -158,21 +182,30 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   buttons->addWidget(print);
   buttons->addWidget(chart);
   buttons->addWidget(comparison);
-  buttons->addStretch();
+  buttons->addWidget(columnsButton);
+  buttons->addWidget(status_, 1);
   buttons->addWidget(help);
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
   layout->addLayout(buttons);
+  // Tab goes along the buttons as they stand, "?" next to last.
+  QWidget* order[] = {table_, clearButton, save_,         saveJournal_, print,
+                      chart,  comparison,  columnsButton, help,         close};
+  for (std::size_t n = 1; n < std::size(order); ++n) setTabOrder(order[n - 1], order[n]);
+  CloseByKeyboard(this);
+  table_->setFocus();
 
   // A new run shows at once, in view; only its own cells are measured.
-  connect(runs, &QAbstractItemModel::rowsInserted, this,
-          [this](const QModelIndex&, int first, int last) {
-            NoteRowsWithSamples(first, last);
-            FitRows(first, last);
-            table_->scrollTo(sorted_->mapFromSource(runs_->index(last, 0)));
-            UpdateButtons();
-          });
+  connect(
+      runs, &QAbstractItemModel::rowsInserted, this,
+      [this](const QModelIndex&, int first, int last) {
+        NoteRowsWithSamples(first, last);
+        FitRows(first, last);
+        table_->scrollTo(sorted_->mapFromSource(runs_->index(last, 0)));
+        UpdateButtons();
+        status_->Announce(runs_->index(last, 0).data(journal_roles::kEndingSentence).toString());
+      });
   const auto recount = [this] {
     newestWithSamples_ = -1;
     NoteRowsWithSamples(0, runs_->rowCount() - 1);
@@ -244,8 +277,14 @@ void JournalWindow::UpdateButtons() {
 
 QMenu* JournalWindow::ColumnMenu() {
   auto* menu = new QMenu(this);
-  menu->setObjectName(QStringLiteral("JournalColumns"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  FillColumnMenu(menu);
+  return menu;
+}
+
+void JournalWindow::FillColumnMenu(QMenu* menu) {
+  menu->clear();
+  menu->setObjectName(QStringLiteral("JournalColumns"));
   const int columns = runs_->columnCount();
   const int shownCount = static_cast<int>(std::count(shown_->begin(), shown_->end(), true));
   for (int c = 0; c < columns; ++c) {
@@ -256,7 +295,6 @@ QMenu* JournalWindow::ColumnMenu() {
     action->setEnabled(!(shown_->at(c) && shownCount == 1));
     connect(action, &QAction::toggled, this, [this, c](bool on) { ShowColumn(c, on); });
   }
-  return menu;
 }
 
 void JournalWindow::ShowColumn(int column, bool shown) {

@@ -13,13 +13,16 @@ class QMenu;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
+class StatusLine;
 
 // "Журнал расчетов": a modeless window with the runs of the session as a table, one row per run,
 // newest last; the columns sort, and fit their contents up to a width past which long texts are
 // elided (the whole text is in the cell's tooltip). The header's context menu shows or hides any
-// column. Ctrl+C copies the selected rows as tab-separated text with a header line; F1 and "?"
-// explain the journal. The window shows a model it does not own and knows nothing of the runs:
-// what it needs beyond the texts comes through the roles of common/journal_roles.h.
+// column, and so does the button "Столбцы". Ctrl+C copies the selected rows as tab-separated text
+// with a header line; F1 and "?" explain the journal; Escape and Ctrl+W close it. Tab leaves the
+// table for the buttons, and each run added is announced in the status line. The window shows a
+// model it does not own and knows nothing of the runs: what it needs beyond the texts comes through
+// the roles of common/journal_roles.h.
 class JournalWindow : public QWidget {
   Q_OBJECT
 
@@ -43,6 +46,7 @@ class JournalWindow : public QWidget {
   AskToPrint askToPrint;
 
   QTableView* Table() const { return table_; }
+  StatusLine* Status() const { return status_; }
   // The model's rows that are selected, in the order shown.
   QList<int> SelectedRows() const;
   // The selected rows as a header line and one tab-separated line each.
@@ -56,6 +60,8 @@ class JournalWindow : public QWidget {
 
   // The header's menu of columns, each with a check mark where it is shown; a new one each time.
   QMenu* ColumnMenu();
+  // Fills a menu with those entries, as they are now.
+  void FillColumnMenu(QMenu* menu);
   void ShowColumn(int column, bool shown);
   // The explanation of the journal (F1, "?"), or null while none is open.
   QWidget* Help() const { return help_; }
@@ -78,6 +84,7 @@ class JournalWindow : public QWidget {
   QTableView* table_;
   QPushButton* save_;
   QPushButton* saveJournal_;
+  StatusLine* status_;
   QPointer<QWidget> help_;
   int widest_;  // px: no column is made wider to fit its contents
   int newestWithSamples_ = -1;

@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "accessible_role.h"
 #include "frame_interval.h"
 #include "framed_picture.h"
 #include "picture_box.h"
+#include "window_keys.h"
 
 namespace {
 
@@ -41,7 +43,13 @@ LargeView::LargeView(PictureBox& source, QWidget* parent)
   connect(&nextFrame_, &QTimer::timeout, this, [this] { update(std::exchange(due_, QRegion())); });
   setObjectName(QStringLiteral("LargeView"));
   setWindowTitle(QCoreApplication::translate("Canvas", "Рисунок крупно — Velmor1"));
+  SetAccessibleRole(this, QAccessible::Window);
   setAccessibleName(QCoreApplication::translate("Canvas", "Рисунок крупно"));
+  setAccessibleDescription(source.accessibleDescription());
+  // The picture is the window's one control: the focus is on it, and a screen reader reads it.
+  setFocusPolicy(Qt::StrongFocus);
+  setFocus();
+  CloseByKeyboard(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   const QSizeF picture = FramedBounds(frame_).size();
   setMinimumSize((picture / 2).toSize());
@@ -59,9 +67,7 @@ void LargeView::ToggleFullScreen() {
 }
 
 void LargeView::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-  } else if (event->key() == Qt::Key_F11) {
+  if (event->key() == Qt::Key_F11) {
     ToggleFullScreen();
   } else {
     QWidget::keyPressEvent(event);

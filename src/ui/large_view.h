@@ -16,7 +16,8 @@ class PictureBox;
 // record stopped growing): markers and texts keep their look at any size. After a resize the
 // window shows at once the picture it has, scaled, until the new one comes. While a run draws,
 // the new operations are added each time the canvas is shown, at the display's rate. F11
-// switches between the window and the full screen; Esc closes it.
+// switches between the window and the full screen; Esc and Ctrl+W close it. A screen reader
+// hears the canvas's description.
 class LargeView : public QWidget {
  public:
   LargeView(PictureBox& source, QWidget* parent);

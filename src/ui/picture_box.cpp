@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "accessible_role.h"
 #include "canvas_export.h"
 #include "common/control_table.h"
 #include "framed_picture.h"
@@ -45,6 +47,7 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setGeometry(geometry);
+  SetAccessibleRole(this, QAccessible::Graphic);
   setAccessibleName(QCoreApplication::translate("Canvas", "Рисунок"));
   setAccessibleDescription(QCoreApplication::translate(
       "Canvas",
@@ -54,7 +57,8 @@ PictureBox::PictureBox(QWidget* parent, const QRect& geometry)
       "приращения t, зеленым — сила F; черные точки — сила и скорость в зависимости от пути. Во "
       "второй части точки — аналитическое решение, квадратики — численное, кружки — решение в "
       "приращениях."));
-  setFocusPolicy(Qt::ClickFocus);
+  // A Tab stop, so that its menu and Ctrl+C are there for the keyboard too.
+  setFocusPolicy(Qt::StrongFocus);
   canvas_ = std::make_unique<CanvasImage>(InnerRect().size(), devicePixelRatioF(),
                                           palette().color(QPalette::HighlightedText),
                                           palette().color(QPalette::WindowText), font());
@@ -165,9 +169,32 @@ void PictureBox::CloseLargeView() {
 }
 
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
+  // From the keyboard the menu opens on the canvas, not wherever the pointer happens to be.
+  ShowMenu(event->reason() == QContextMenuEvent::Keyboard ? KeyboardMenuPlace()
+                                                          : event->globalPos());
+}
+
+QPoint PictureBox::KeyboardMenuPlace() const {
+  return mapToGlobal(InnerRect().topLeft() + QPoint(kKeyboardMenuInset, kKeyboardMenuInset));
+}
+
+void PictureBox::ShowMenu(const QPoint& at) {
   QMenu menu(this);
+  menu.setObjectName(QStringLiteral("CanvasMenu"));
   FillCanvasMenu(menu, entries_);
-  menu.exec(event->globalPos());
+  menu.exec(at);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  // Shift+F10 and the menu key, where the window system does not make a menu event of it.
+  const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  if (menuKey || shiftF10) {
+    event->accept();
+    ShowMenu(KeyboardMenuPlace());
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

@@ -23,7 +23,8 @@ inline constexpr char kBareCanvasMimeType[] = "image/x-velmor1-bare-canvas";
 // Picture2: shows the canvas image inside a sunken border. Drawing goes into the image; the
 // widget copies only what changed to the screen, and only when Present is called. Its context
 // menu copies the picture (Ctrl+C while the canvas has focus), saves it with its scale
-// (Ctrl+Alt+S in its window) or without, prints it, and shows it large (F11).
+// (Ctrl+Alt+S in its window) or without, prints it, and shows it large (F11). The canvas is a Tab
+// stop; Shift+F10 and the menu key open the menu at its top left corner.
 class PictureBox : public QWidget {
  public:
   // geometry in the parent's pixels, border included.
@@ -79,9 +80,15 @@ class PictureBox : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // How far inside the drawing area the menu opens from the keyboard, in pixels.
+  static constexpr int kKeyboardMenuInset = 8;
+
   QRect InnerRect() const;
+  QPoint KeyboardMenuPlace() const;
+  void ShowMenu(const QPoint& at);
   void Save(bool framed);
 
   std::unique_ptr<CanvasImage> canvas_;

@@ -25,6 +25,8 @@ const Control kReadingOrder[] = {
     // Sweep row.
     Control::Option7, Control::Option13, Control::Option19, Control::Check1, Control::Command9,
     Control::Text41, Control::Text42, Control::Text35,
+    // The canvas below the sweep row, left of the second part.
+    Control::Picture2,
     // Second part and the buttons under it.
     Control::Option21, Control::Option22, Control::Check3, Control::Text36, Control::Command10,
     Control::Command18, Control::Command3, Control::Option23, Control::Option24, Control::Command2,

@@ -44,13 +44,17 @@ TEST_F(MenuBarTest, EveryEntryStandsInItsMenuWithItsShortcut) {
                                            "Сбросить к начальным значениям\tCtrl+N",
                                            "-",
                                            "Сохранить рисунок…\tCtrl+Alt+S",
+                                           "Сохранить рисунок без шкалы…\t",
+                                           "Копировать рисунок\tCtrl+C",
                                            "Печать…\tCtrl+P",
+                                           "-",
+                                           "Сохранить данные…\t",
                                            "-",
                                            "Выход\tCtrl+Q",
                                        }));
   EXPECT_EQ(Entries(menu("ViewMenu")),
-            QStringList(
-                {"Журнал расчетов…\tCtrl+J", "Сравнение методов…\tCtrl+M", "Рисунок крупно\tF11"}));
+            QStringList({"Журнал расчетов…\tCtrl+J", "Сравнение методов…\tCtrl+M",
+                         "Рисунок крупно\tF11", "-", "Темп показа >"}));
   EXPECT_EQ(Entries(menu("HelpMenu")), QStringList({"О программе\tF1"}));
   // The picture's entry and the journal's are those of the canvas's menu: one action each.
   EXPECT_EQ(menu("FileMenu")->actions()[6], Window().Picture2()->SaveAction());

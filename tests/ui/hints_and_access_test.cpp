@@ -164,14 +164,14 @@ class TabTest : public WindowTest {
 };
 
 // Reading order: the physical inputs, the scales, the option frames (one stop per frame, at its
-// selected button), the sweep row, the second part; the result boxes are passed by.
+// selected button), the sweep row, the canvas, the second part; the result boxes are passed by.
 const QStringList kPlannedChain = {
-    "Text1",    "Text11",   "Text2",    "Text3",     "Text4",     "Text7",    "Text6",
-    "Text51",   "Text30",   "Text29",   "Text26",    "Text9",     "Text20",   "Text21",
-    "Text43",   "Check2",   "Text31",   "Option1",   "Option11",  "Option16", "Option3",
-    "Command1", "Option19", "Check1",   "Command9",  "Text41",    "Text42",   "Text35",
-    "Option21", "Check3",   "Text36",   "Command10", "Command18", "Command3", "Option24",
-    "Command2", "Command5", "Command6", "Command4"};
+    "Text1",    "Text11",   "Text2",    "Text3",    "Text4",     "Text7",     "Text6",
+    "Text51",   "Text30",   "Text29",   "Text26",   "Text9",     "Text20",    "Text21",
+    "Text43",   "Check2",   "Text31",   "Option1",  "Option11",  "Option16",  "Option3",
+    "Command1", "Option19", "Check1",   "Command9", "Text41",    "Text42",    "Text35",
+    "Picture2", "Option21", "Check3",   "Text36",   "Command10", "Command18", "Command3",
+    "Option24", "Command2", "Command5", "Command6", "Command4"};
 
 TEST_F(TabTest, VisitsTheWindowInReadingOrderAndComesBack) {
   const QStringList chain = TabChainFrom(Control::Text1);

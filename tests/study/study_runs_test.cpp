@@ -76,6 +76,20 @@ TEST(StudyRuns, TheRocketIsComparedUpToItsBurnOut) {
   EXPECT_FALSE(f.Read(2).burnOut);
 }
 
+// A long run keeps of its samples only those its curves need, from its first step to its end.
+TEST(StudyRuns, ALongRunKeepsOnlyTheSamplesItsCurvesNeed) {
+  StudyForm f;
+  f.ForcedMass(true);  // Tk = 2000 s
+  const StudyRun run = RunAlone(f.Read(3), StudyMethod::Euler, 2);  // h = 0,025 s
+  ASSERT_GT(run.steps, 79000);
+  const std::vector<RunSample>& kept = run.samples.Samples();
+  EXPECT_LT(kept.size(), static_cast<std::size_t>(run.steps) / 4);
+  // The run's samples are every second step's past 2^16 steps: the last is a step from the end.
+  EXPECT_EQ(kept.front().step, 1);
+  EXPECT_GE(kept.back().step, run.steps - 1);
+  EXPECT_NEAR(kept.back().values[0], 2000, 2 * run.step);
+}
+
 // The study's runs are the buttons' runs: the same errors as the journal's row of the same click.
 TEST(StudyRuns, ARunHasTheErrorsOfTheSameClickInTheJournal) {
   struct Case {

@@ -3,6 +3,9 @@
 // painted it before and how the exports paint it still.
 #include "ui/large_view_picture.h"
 
+#include <cmath>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QPainter>
 #include <QRadioButton>
@@ -11,6 +14,7 @@
 
 #include "picture_difference.h"
 #include "ui/framed_picture.h"
+#include "ui/large_view_renderer.h"
 #include "window_fixture.h"
 
 namespace {
@@ -145,6 +149,36 @@ TEST_F(LargeViewPictureTest, PaintedInStretchesItIsThePictureOfTheWhole) {
 
   // A newer scene cancels the picture under way.
   EXPECT_FALSE(ViewPainter().Whole(whole, [] { return true; }));
+}
+
+// The renderer paints the latest scene asked for, then the operations drawn after it, and tells
+// the window's thread so.
+TEST_F(LargeViewPictureTest, TheRendererPaintsTheLatestSceneAndWhatComesAfterIt) {
+  DrawEveryKind();
+  QObject window;
+  QRect told;
+  ViewRenderer renderer(&window, [&](QRect changed) { told |= changed; });
+  renderer.Render(Scene(QSize(1920, 1080), 1));
+  renderer.Render(Scene(QSize(800, 400), 1));
+  EXPECT_EQ(renderer.Settled().size(), QSize(800, 400));
+  QApplication::processEvents();
+  EXPECT_EQ(told, QRect(0, 0, 800, 400));
+
+  // A run goes on drawing: the picture follows it.
+  for (int i = 0; i < 20000; ++i) {
+    DrawMarker(Canvas(), MarkerShape::Square, i / 800.0, 5 + 4 * std::sin(i / 300.0),
+               colours::kRed);
+  }
+  told = QRect();
+  renderer.Extend(Canvas().Record().Share());
+  const QImage followed = renderer.Settled();
+  const ViewScene scene = Scene(QSize(800, 400), 1);
+  const std::optional<QImage> atOnce = ViewPainter().Whole(scene, [] { return false; });
+  ASSERT_TRUE(atOnce);
+  const QRect inside = Inside(scene).adjusted(2, 2, -2, -2);
+  EXPECT_EQ(Compare(followed.copy(inside), atOnce->copy(inside)).pixels, 0);
+  QApplication::processEvents();
+  EXPECT_TRUE(told.intersects(inside));
 }
 
 // The stamps are written only where the painter's clip to the drawing area lets it paint.

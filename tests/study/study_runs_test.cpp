@@ -79,7 +79,7 @@ TEST(StudyRuns, TheRocketIsComparedUpToItsBurnOut) {
 // A long run keeps of its samples only those its curves need, from its first step to its end.
 TEST(StudyRuns, ALongRunKeepsOnlyTheSamplesItsCurvesNeed) {
   StudyForm f;
-  f.ForcedMass(true);  // Tk = 2000 s
+  f.ForcedMass(true);                                               // Tk = 2000 s
   const StudyRun run = RunAlone(f.Read(3), StudyMethod::Euler, 2);  // h = 0,025 s
   ASSERT_GT(run.steps, 79000);
   const std::vector<RunSample>& kept = run.samples.Samples();

@@ -1,6 +1,7 @@
 #include "study_runner.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -16,6 +17,7 @@ struct StudyRunner::Work {
     int halving;
   };
   std::vector<Planned> runs;
+  std::vector<double> cost;        // of each run, in steps of Euler
   std::vector<std::size_t> order;  // indexes into runs, the cheapest first
   std::mutex taking;
   std::size_t cheapest = 0, dearest = 0;  // the untaken runs are order[cheapest, dearest)
@@ -48,6 +50,10 @@ double StepCost(StudyMethod method, EquationKind equation) {
   return 1;
 }
 
+// The part of a worker's share of the study that the worker of the short runs makes before it
+// takes the long ones too.
+constexpr double kCheapShare = 0.05;
+
 // A worker's stack: the runs keep their state on the heap, so a small one does.
 constexpr uint kWorkerStackBytes = 1024 * 1024;
 
@@ -69,7 +75,7 @@ bool StudyRunner::Start(StudyInputs inputs) {
   work->inputs = std::move(inputs);
   const StudyInputs& in = work->inputs;
 
-  std::vector<double> cost;
+  std::vector<double>& cost = work->cost;
   std::int64_t expected = 0;
   for (StudyMethod method : kStudyMethods) {
     for (int j = 0; j < in.halvings; ++j) {
@@ -90,17 +96,26 @@ bool StudyRunner::Start(StudyInputs inputs) {
   current_->inputs = work->inputs;
   arrived_.clear();
   const int workers = std::min(pool_.maxThreadCount(), static_cast<int>(work->runs.size()));
+  const double share = std::accumulate(cost.begin(), cost.end(), 0.0) / std::max(1, workers);
   work->workersLeft = workers;
   work->timer.start();
   work_ = work;
   running_ = true;
   for (int w = 0; w < workers; ++w) {
-    // One worker takes the runs from the shortest up, so that the first rows come at once; the
-    // others from the longest down, so that the study takes no longer than its longest run where
-    // there are workers enough.
-    const bool dearestFirst = w > 0;
-    pool_.start([this, work, dearestFirst] {
-      while (const std::optional<std::size_t> index = work->Take(dearestFirst)) {
+    // One worker takes the runs from the shortest up, so that the first rows come at once, until
+    // it has made a twentieth of a worker's share; the others, and then it, from the longest
+    // down, so that the study takes about as long as its longest run where there are workers
+    // enough, and no longer than it must where there are not. One worker alone takes them all
+    // from the shortest up.
+    const double cheapShare =
+        workers > 1 ? kCheapShare * share : std::numeric_limits<double>::infinity();
+    pool_.start([this, work, w, cheapShare] {
+      double cheapTaken = 0;
+      for (;;) {
+        const bool dearestFirst = w > 0 || cheapTaken >= cheapShare;
+        const std::optional<std::size_t> index = work->Take(dearestFirst);
+        if (!index) break;
+        if (!dearestFirst) cheapTaken += work->cost[*index];
         const Work::Planned& planned = work->runs[*index];
         auto run = std::make_shared<StudyRun>(RunStudyRun(
             work->inputs, planned.method, planned.halving, work->cancel, work->stepsMade));

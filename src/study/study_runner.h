@@ -23,9 +23,9 @@ struct StudyResult {
 // Runs a study beside the window: each run on a worker thread of its own (as many threads as the
 // machine has cores), and hands each run back to the thread
 // that owns the runner as it ends, by a queued signal. One worker takes the short runs first, so
-// that the slopes of the larger steps show at once; the others take the longest runs first, so
-// that the study ends about when its longest run does where there are cores enough. The workers
-// touch no widget. Cancel stops every run within a step.
+// that the slopes of the larger steps show at once; the others, and it after a while, take the
+// longest runs first, so that the study ends about when its longest run does where there are
+// cores enough. The workers touch no widget. Cancel stops every run within a step.
 class StudyRunner : public QObject {
   Q_OBJECT
 

@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev qt6-svg-dev lintian file
   qt6-charts-dev libqt6opengl6-dev
   qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
+  poppler-utils
 )
 
 missing=()

@@ -378,6 +378,14 @@
         <translation>T, s</translation>
     </message>
     <message>
+        <source>№ %1 — %2</source>
+        <translation>No. %1 — %2</translation>
+    </message>
+    <message>
+        <source>Это расчеты разных задач: у каждой своя строка в заголовке графика, и их кривые — не решения одной задачи разными методами.</source>
+        <translation>These runs are of different problems: each has its own line in the chart&apos;s title, and their curves are not solutions of one problem by different methods.</translation>
+    </message>
+    <message>
         <source>Исследование сходимости закончено, расчетов в таблице: %1.</source>
         <translation>Convergence study finished, runs in the table: %1.</translation>
     </message>
@@ -1778,6 +1786,144 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     <message>
         <source>резонанс: C = w²·m1</source>
         <translation>resonance: C = w²·m1</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>численно, %1</source>
+        <translation>numerically, %1</translation>
+    </message>
+    <message>
+        <source>Развертка по Vgo, %1, шаг %2 м/с: %3</source>
+        <translation>Graphs against Vgo, %1, step %2 m/s: %3</translation>
+    </message>
+    <message>
+        <source>Развертка по Vsr, %1, шаг %2 м/с: %3</source>
+        <translation>Graphs against Vsr, %1, step %2 m/s: %3</translation>
+    </message>
+    <message>
+        <source>Развертка по T, %1, шаг %2 с: %3</source>
+        <translation>Graphs against T, %1, step %2 s: %3</translation>
+    </message>
+    <message>
+        <source>Уравнение движения: %1</source>
+        <translation>Equation of motion: %1</translation>
+    </message>
+    <message>
+        <source>путь S</source>
+        <translation>distance S</translation>
+    </message>
+    <message>
+        <source>скорость V</source>
+        <translation>speed V</translation>
+    </message>
+    <message>
+        <source>кпд</source>
+        <translation>efficiency</translation>
+    </message>
+    <message>
+        <source>продолжительность приращения t</source>
+        <translation>duration of the increment t</translation>
+    </message>
+    <message>
+        <source>сила F</source>
+        <translation>force F</translation>
+    </message>
+    <message>
+        <source>средняя скорость приращения (V1 + V2) / 2</source>
+        <translation>mean speed of the increment (V1 + V2) / 2</translation>
+    </message>
+    <message>
+        <source>скорость истечения Vgo</source>
+        <translation>exhaust speed Vgo</translation>
+    </message>
+    <message>
+        <source>скорость V и сила F в зависимости от пути S</source>
+        <translation>speed V and force F against the distance S</translation>
+    </message>
+    <message>
+        <source>ось колебаний</source>
+        <translation>axis of the oscillation</translation>
+    </message>
+    <message>
+        <source>%1, h = %2 с</source>
+        <translation>%1, h = %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>Problem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>ракета</source>
+        <translation>rocket</translation>
+    </message>
+    <message>
+        <source>безтопливная ракета</source>
+        <translation>fuel-less rocket</translation>
+    </message>
+    <message>
+        <source>m1 = %1 кг</source>
+        <translation>m1 = %1 kg</translation>
+    </message>
+    <message>
+        <source>P = %1 кВт</source>
+        <translation>P = %1 kW</translation>
+    </message>
+    <message>
+        <source>Vgo = %1 м/с</source>
+        <translation>Vgo = %1 m/s</translation>
+    </message>
+    <message>
+        <source>w = %1 рад/с</source>
+        <translation>w = %1 rad/s</translation>
+    </message>
+    <message>
+        <source>C = %1 Н/м</source>
+        <translation>C = %1 N/m</translation>
+    </message>
+    <message>
+        <source>масса на пружине</source>
+        <translation>mass on the spring</translation>
+    </message>
+    <message>
+        <source>масса под силой cos(w·T)</source>
+        <translation>mass under the force cos(w·T)</translation>
+    </message>
+    <message>
+        <source>Vn = %1 м/с</source>
+        <translation>Vn = %1 m/s</translation>
+    </message>
+    <message>
+        <source>Tk = %1 с</source>
+        <translation>Tk = %1 s</translation>
+    </message>
+    <message>
+        <source>V1 = %1 м/с</source>
+        <translation>V1 = %1 m/s</translation>
+    </message>
+    <message>
+        <source>V2 = %1 м/с</source>
+        <translation>V2 = %1 m/s</translation>
+    </message>
+    <message>
+        <source>Vgo от %1 до %2 м/с</source>
+        <translation>Vgo from %1 to %2 m/s</translation>
+    </message>
+    <message>
+        <source>V1 от %1 до %2 м/с</source>
+        <translation>V1 from %1 to %2 m/s</translation>
+    </message>
+    <message>
+        <source>V2 − V1 = %1 м/с</source>
+        <translation>V2 − V1 = %1 m/s</translation>
+    </message>
+    <message>
+        <source>k = %1 Н·с/м</source>
+        <translation>k = %1 N·s/m</translation>
     </message>
 </context>
 <context>

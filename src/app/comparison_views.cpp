@@ -6,6 +6,7 @@
 
 #include "journal/divergence.h"
 #include "journal/journal_table_model.h"
+#include "journal/problem_text.h"
 #include "journal/short_number.h"
 #include "study/convergence_table.h"
 #include "study/study_csv.h"
@@ -137,6 +138,7 @@ ConvergenceView ConvergenceViewOf(const StudyResult& result) {
   view.table.header = Header();
   view.table.headerTooltips = HeaderTooltips();
   view.note = NoteOf(result);
+  view.problem = MotionProblemText(result.inputs.numerical);
   for (StudyMethod method : kStudyMethods) {
     const std::vector<const StudyRun*> runs = RunsOf(result.runs, method);
     const std::vector<OrderCell> ordersS = OrdersOf(runs, ErrorOf::S);
@@ -179,24 +181,52 @@ CurveSource StudyCurves(const StudyResult& result) {
   for (const StudyRun& run : result.runs) {
     if (!run.samples.Samples().empty()) runs.push_back(CurveRunOf(run, energy));
   }
-  return Curves(QCoreApplication::translate("Comparison", "Все расчеты исследования сходимости"),
-                std::move(runs), true);
+  CurveSource source =
+      Curves(QCoreApplication::translate("Comparison", "Все расчеты исследования сходимости"),
+             std::move(runs), true);
+  source.problems = QStringList{MotionProblemText(result.inputs.numerical)};
+  return source;
 }
 
 std::optional<CurveSource> JournalCurves(const JournalTableModel& journal, const QList<int>& rows) {
   std::vector<CurveRun> runs;
   QStringList numbers;
+  // Each problem in the order its first run comes, with the numbers of its runs.
+  QStringList problems;
+  std::vector<QStringList> numbersOf;
   const auto& records = journal.Runs().Rows();
   for (int row : rows) {
     if (row < 0 || row >= static_cast<int>(records.size())) continue;
     const RunRecord& record = records[static_cast<std::size_t>(row)];
     if (std::optional<CurveRun> run = CurveRunOf(record)) {
       runs.push_back(std::move(*run));
-      numbers << QString::number(record.number);
+      const QString number = QString::number(record.number);
+      numbers << number;
+      qsizetype problem = problems.indexOf(record.problem);
+      if (problem < 0) {
+        problem = problems.size();
+        problems << record.problem;
+        numbersOf.emplace_back();
+      }
+      numbersOf[static_cast<std::size_t>(problem)] << number;
     }
   }
   if (runs.empty()) return std::nullopt;
-  return Curves(QCoreApplication::translate("Comparison", "Расчеты журнала № %1")
-                    .arg(numbers.join(QStringLiteral(", "))),
-                std::move(runs), false);
+  CurveSource source = Curves(QCoreApplication::translate("Comparison", "Расчеты журнала № %1")
+                                  .arg(numbers.join(QStringLiteral(", "))),
+                              std::move(runs), false);
+  if (problems.size() == 1) {
+    source.problems = problems;
+    return source;
+  }
+  for (qsizetype i = 0; i < problems.size(); ++i) {
+    source.problems << QCoreApplication::translate("Comparison", "№ %1 — %2")
+                           .arg(numbersOf[static_cast<std::size_t>(i)].join(QStringLiteral(", ")),
+                                problems[i]);
+  }
+  source.note = QCoreApplication::translate(
+      "Comparison",
+      "Это расчеты разных задач: у каждой своя строка в заголовке графика, и их кривые — не "
+      "решения одной задачи разными методами.");
+  return source;
 }

@@ -26,6 +26,24 @@
 #include "ui/pace_menu.h"
 #include "ui/picture_box.h"
 
+namespace {
+
+// The run of the journal a plotting button starts.
+RunButton RunButtonOf(Control button) {
+  switch (button) {
+    case Control::Command10:
+      return RunButton::Analytic;
+    case Control::Command3:
+      return RunButton::Numerical;
+    case Control::Command18:
+      return RunButton::Increments;
+    default:
+      return RunButton::Sweep;
+  }
+}
+
+}  // namespace
+
 PacedRun MainWindow::PacedRunOf(Control button) const {
   const bool rocket = window_.Option(Control::Option21)->isChecked();
   switch (button) {
@@ -48,14 +66,20 @@ MainWindow::MainWindow()
   // The runs report to the journal through the Form; nothing of what they show depends on it.
   form_.SetJournal(&recorder_);
   const auto onClick = [this](Control button, void (*handler)(Form&)) {
-    QObject::connect(window_.Button(button), &QPushButton::clicked, &window_,
-                     [this, button, handler] {
-                       if (std::find(std::begin(kRunButtons), std::end(kRunButtons), button) !=
-                           std::end(kRunButtons)) {
-                         form_.Pacing().NextRunIs(PacedRunOf(button));
-                       }
-                       RunClick(form_, handler);
-                     });
+    QObject::connect(
+        window_.Button(button), &QPushButton::clicked, &window_, [this, button, handler] {
+          const bool plots = std::find(std::begin(kRunButtons), std::end(kRunButtons), button) !=
+                             std::end(kRunButtons);
+          if (!plots) {
+            RunClick(form_, handler);
+            return;
+          }
+          form_.Pacing().NextRunIs(PacedRunOf(button));
+          const CanvasRecord& record = window_.Picture2()->Canvas().Record();
+          pictureRuns_.Begin(DescribePictureRun(form_, RunButtonOf(button)), record);
+          RunClick(form_, handler);
+          pictureRuns_.End(record);
+        });
   };
   onClick(Control::Command1, RunIncrementCalculation);
   onClick(Control::Command9, RunSweep);
@@ -95,6 +119,9 @@ MainWindow::MainWindow()
   QObject::connect(saveLastRun_, &QAction::triggered, &window_,
                    [this] { SaveRunData(LastRunWithSamples()); });
   window_.Picture2()->SetJournalEntries(openJournal_, saveLastRun_);
+  window_.Picture2()->legendOfRuns = [this] {
+    return pictureRuns_.Legend(window_.Picture2()->Canvas().Record());
+  };
   // Ctrl+M: no text box of the window takes it (Ctrl+K deletes to the end of a line there).
   openComparison_ =
       new QAction(QCoreApplication::translate("MainWindow", "Сравнение методов…"), &window_);

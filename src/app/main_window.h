@@ -6,6 +6,7 @@
 #include "journal/journal_recorder.h"
 #include "journal/journal_table_model.h"
 #include "main_menu.h"
+#include "picture_runs.h"
 #include "task_session.h"
 #include "ui/file_saver.h"
 #include "ui/form1.h"
@@ -69,6 +70,7 @@ class MainWindow {
   QtForm form_;
   JournalTableModel runs_;
   JournalRecorder recorder_;
+  PictureRuns pictureRuns_;  // what the runs drew, for the legend of the canvas's pictures
   FileSaver saver_;
   ComparisonController comparison_{form_, runs_, saver_};
   QPointer<Form2> about_;

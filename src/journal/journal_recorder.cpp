@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "divergence.h"
 #include "motion/motion_problem.h"
+#include "problem_text.h"
 #include "run_ending.h"
 #include "run_selections.h"
 #include "short_number.h"
@@ -113,6 +114,7 @@ void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double ste
   const bool comparable = ProblemRead(*run);
   r.step = step;
   r.problemKey = MotionKey(r.selections, problem);
+  r.problem = MotionProblemText(problem);
   r.sampleColumns = TimeSampleColumns();
   if (problem.equation == EquationKind::ForcedMass && problem.spring) {
     r.spring = SpringEnergy{problem.m1.Value(), problem.C.Value()};
@@ -146,14 +148,19 @@ void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
   const bool comparable = ProblemRead(*run);
   if (in.StepsPerUnit != 0) r.step = 1.0 / in.StepsPerUnit;
   r.problemKey = SweepKey(r.selections, in);
+  SweepKind kind = SweepKind::Time;
   if (form_.IsSelected(Control::Option7)) {
+    kind = SweepKind::ExhaustSpeed;
     r.sampleColumns = SpeedColumns(QStringLiteral("Vgo"));
   } else if (form_.IsSelected(Control::Option13)) {
+    kind = SweepKind::MeanSpeed;
     r.sampleColumns = SpeedColumns(QStringLiteral("Vsr"));
   } else {
     r.sampleColumns = TimeSampleColumns();
     run->timeRun = true;
   }
+  r.problem = SweepProblemText(in, kind, form_.IsSelected(Control::Option1),
+                               form_.IsChecked(Control::Check2));
   const bool fuelRocketInIncrements =
       form_.IsSelected(Control::Option19) && form_.IsSelected(Control::Option11) &&
       form_.IsSelected(Control::Option1) && !form_.IsChecked(Control::Check2);

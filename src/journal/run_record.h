@@ -55,6 +55,8 @@ struct RunRecord {
   // Everything that decides the problem except the step: two runs with the same key differ at
   // most in the step.
   QString problemKey;
+  // The problem and its values, without the method and the step, as a chart's title names it.
+  QString problem;
   std::optional<double> step;  // the effective step of the run
   std::int64_t steps = 0;      // steps made
   // How the run ended, in words: "выполнен", "остановлен" (with the reason where the run could not

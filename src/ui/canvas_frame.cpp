@@ -16,6 +16,9 @@ constexpr int kTextFlags = Qt::TextSingleLine | Qt::TextDontClip;
 
 const QColor kOutline(128, 128, 128);
 
+// Between the labels below the canvas and the legend.
+constexpr double kLegendGap = 10;
+
 bool StandsLeft(const QRect& label, const QRect& area) {
   const int middle = label.center().y();
   return label.right() < area.left() && area.left() - label.right() <= kReachLeft &&
@@ -51,16 +54,41 @@ CanvasFrame FrameAround(const QWidget& canvas, const QRect& drawingArea) {
   return frame;
 }
 
-QRectF FramedBounds(const CanvasFrame& frame) {
+namespace {
+
+// The drawing area and every label's text.
+QRectF LabelledBounds(const CanvasFrame& frame) {
   QRectF bounds(QPointF(0, 0), QSizeF(frame.canvasSize));
   const QFontMetricsF metrics(frame.font);
   for (const FrameLabel& label : frame.labels) {
     bounds |= metrics.boundingRect(QRectF(label.place), label.alignment | kTextFlags, label.text);
   }
+  return bounds;
+}
+
+// Beneath the labels, as wide as they and the drawing area are; empty without a legend.
+QRectF LegendArea(const CanvasFrame& frame) {
+  if (frame.legend.IsEmpty()) return QRectF();
+  const QRectF labelled = LabelledBounds(frame);
+  return QRectF(labelled.left(), labelled.bottom() + kLegendGap, labelled.width(),
+                LegendHeight(frame.legend, frame.font, labelled.width()));
+}
+
+}  // namespace
+
+QRectF FramedBounds(const CanvasFrame& frame) {
+  QRectF bounds = LabelledBounds(frame);
+  if (!frame.legend.IsEmpty()) bounds |= LegendArea(frame);
   const QRectF margin = bounds.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
   // Whole pixels, so that a picture of it starts and ends on a pixel's edge.
   return QRectF(QPointF(std::floor(margin.left()), std::floor(margin.top())),
                 QPointF(std::ceil(margin.right()), std::ceil(margin.bottom())));
+}
+
+void PaintFrameLegend(QPainter& painter, const CanvasFrame& frame) {
+  if (frame.legend.IsEmpty()) return;
+  PaintLegend(painter, frame.legend, frame.font, frame.textColour, LegendArea(frame),
+              frame.canvasSize);
 }
 
 void PaintFrameLabels(QPainter& painter, const CanvasFrame& frame) {

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "picture_legend.h"
+
 class QPainter;
 class QWidget;
 
@@ -20,12 +22,14 @@ struct FrameLabel {
 };
 
 // The scale around the canvas as the window shows it: the numbers of the y axis on the left, those
-// of the x axis below, the axis caption; in the window's font and text colour.
+// of the x axis below, the axis caption; in the window's font and text colour. A picture that
+// leaves the window has the legend of its runs beneath.
 struct CanvasFrame {
   QSize canvasSize;  // the drawing area's logical size
   QList<FrameLabel> labels;
   QFont font;
   QColor textColour;
+  PictureLegend legend;  // empty in the window
   bool operator==(const CanvasFrame&) const = default;
 };
 
@@ -36,9 +40,11 @@ CanvasFrame FrameAround(const QWidget& canvas, const QRect& drawingArea);
 // The white margin around a framed picture, in logical pixels.
 inline constexpr int kFrameMargin = 8;
 
-// Where the framed picture lies, relative to the drawing area's top-left corner: the drawing area
-// and every label's text, with the margin around them.
+// Where the framed picture lies, relative to the drawing area's top-left corner: the drawing area,
+// every label's text and the legend beneath them, with the margin around them.
 QRectF FramedBounds(const CanvasFrame& frame);
 
 // The labels and a thin outline of the drawing area, in the coordinates of FramedBounds.
 void PaintFrameLabels(QPainter& painter, const CanvasFrame& frame);
+// The legend beneath the labels, in the same coordinates.
+void PaintFrameLegend(QPainter& painter, const CanvasFrame& frame);

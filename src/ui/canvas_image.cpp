@@ -224,7 +224,7 @@ void CanvasImage::DrawClippedLines(std::initializer_list<std::pair<QPointF, QPoi
     }
   }
   for (int i = 0; i < count; ++i) {
-    MarkDirty(QRect(ends[i].first, ends[i].second).normalized().adjusted(-1, -1, 1, 1));
+    MarkDirty(QRect::span(ends[i].first, ends[i].second).adjusted(-1, -1, 1, 1));
   }
 }
 

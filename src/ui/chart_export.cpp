@@ -1,40 +1,83 @@
 #include "chart_export.h"
 
 #include <QBuffer>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGraphicsView>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <QWidget>
 
 #include "canvas_export.h"
 
 namespace {
 
-// A picture of the chart is drawn smooth, whatever the widget does on the screen.
-class SmoothWhileDrawn {
+// The page of a saved PDF and the margins around what it holds.
+QPageLayout ChartPage() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                     QPageLayout::Millimeter);
+}
+
+// The chart laid out at another size while a picture of it is drawn, and back as it was after.
+// Its margins come back first: laid out for the other size (room for a legend in other columns),
+// they could hold the chart larger than it was.
+class LaidOutAt {
  public:
-  explicit SmoothWhileDrawn(QWidget& chart) : view_(qobject_cast<QGraphicsView*>(&chart)) {
-    if (!view_) return;
-    was_ = view_->renderHints().testFlag(QPainter::Antialiasing);
-    view_->setRenderHint(QPainter::Antialiasing, true);
+  LaidOutAt(QChart& chart, const QSizeF& size)
+      : chart_(chart), was_(chart.geometry()), margins_(chart.margins()) {
+    if (size != was_.size()) chart_.setGeometry(QRectF(was_.topLeft(), size));
   }
-  ~SmoothWhileDrawn() {
-    if (view_) view_->setRenderHint(QPainter::Antialiasing, was_);
+  ~LaidOutAt() {
+    if (chart_.geometry() == was_) return;
+    chart_.setMargins(margins_);
+    chart_.setGeometry(was_);
   }
-  SmoothWhileDrawn(const SmoothWhileDrawn&) = delete;
-  SmoothWhileDrawn& operator=(const SmoothWhileDrawn&) = delete;
+  LaidOutAt(const LaidOutAt&) = delete;
+  LaidOutAt& operator=(const LaidOutAt&) = delete;
 
  private:
-  QGraphicsView* view_;
-  bool was_ = false;
+  QChart& chart_;
+  QRectF was_;
+  QMargins margins_;
 };
+
+// Paints the chart's scene, as it is laid out now, into the target rectangle: lines, texts and
+// markers smoothed, whatever the view does on the screen.
+void PaintChart(QChart& chart, QPainter& painter, const QRectF& target) {
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                         QPainter::SmoothPixmapTransform);
+  chart.scene()->render(&painter, target, QRectF(chart.pos(), chart.size()));
+}
+
+bool WriteSvg(QChartView& view, QIODevice& file) {
+  QSvgGenerator svg;
+  svg.setOutputDevice(&file);
+  svg.setSize(view.size());
+  svg.setViewBox(QRect(QPoint(0, 0), view.size()));
+  svg.setTitle(QCoreApplication::translate("Comparison", "Velmor1: сравнение методов"));
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  PaintChart(*view.chart(), painter, QRectF(view.viewport()->geometry()));
+  return painter.end();
+}
+
+bool WritePdf(QChartView& view, QIODevice& file) {
+  QPdfWriter pdf(&file);
+  pdf.setCreator(QStringLiteral("Velmor1"));
+  pdf.setTitle(QCoreApplication::translate("Comparison", "Velmor1: сравнение методов"));
+  pdf.setPageLayout(ChartPage());
+  const LaidOutAt page(*view.chart(), ChartPageSize(view));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  PaintChart(*view.chart(), painter, QRectF(0, 0, pdf.width(), pdf.height()));
+  return painter.end();
+}
 
 }  // namespace
 
@@ -45,70 +88,46 @@ ChartFormat ChartFormatOf(const QString& path) {
   return ChartFormat::Png;
 }
 
-QImage ChartImage(QWidget& chart, int scale) {
-  const SmoothWhileDrawn smooth(chart);
-  QImage image(chart.size() * scale, QImage::Format_ARGB32_Premultiplied);
+QImage ChartImage(QChartView& view, int scale) {
+  QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(scale, scale);
-  chart.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  PaintChart(*view.chart(), painter, QRectF(view.viewport()->geometry()));
   painter.end();
   return image;
 }
 
-QByteArray ChartFileBytes(QWidget& chart, ChartFormat format) {
-  const SmoothWhileDrawn smooth(chart);
+QSizeF ChartPageSize(const QChartView& view) {
+  const QSizeF millimetres = ChartPage().paintRect(QPageLayout::Millimeter).size();
+  return QSizeF(millimetres.width() * view.logicalDpiX(),
+                millimetres.height() * view.logicalDpiY()) /
+         25.4;
+}
+
+QByteArray ChartFileBytes(QChartView& view, ChartFormat format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   bool drawn = false;
   switch (format) {
     case ChartFormat::Png:
-      drawn = ChartImage(chart, kPngScale).save(&buffer, "PNG");
+      drawn = ChartImage(view, kPngScale).save(&buffer, "PNG");
       break;
-    case ChartFormat::Svg: {
-      QSvgGenerator svg;
-      svg.setOutputDevice(&buffer);
-      svg.setSize(chart.size());
-      svg.setViewBox(QRect(QPoint(0, 0), chart.size()));
-      svg.setTitle(QCoreApplication::translate("Comparison", "Velmor1: сравнение методов"));
-      QPainter painter;
-      if (painter.begin(&svg)) {
-        chart.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-        drawn = painter.end();
-      }
+    case ChartFormat::Svg:
+      drawn = WriteSvg(view, buffer);
       break;
-    }
-    case ChartFormat::Pdf: {
-      QPdfWriter pdf(&buffer);
-      pdf.setCreator(QStringLiteral("Velmor1"));
-      pdf.setTitle(QCoreApplication::translate("Comparison", "Velmor1: сравнение методов"));
-      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                    QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-      QPainter painter;
-      if (painter.begin(&pdf)) {
-        // The chart as large as the page allows, in its middle.
-        const QSizeF picture(chart.size());
-        const QSizeF page(pdf.width(), pdf.height());
-        const double scale =
-            std::min(page.width() / picture.width(), page.height() / picture.height());
-        painter.translate((page.width() - scale * picture.width()) / 2,
-                          (page.height() - scale * picture.height()) / 2);
-        painter.scale(scale, scale);
-        chart.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-        drawn = painter.end();
-      }
+    case ChartFormat::Pdf:
+      drawn = WritePdf(view, buffer);
       break;
-    }
   }
   buffer.close();
   if (!drawn) bytes.clear();
   return bytes;
 }
 
-void CopyChart(QWidget& chart) {
-  QImage image = ChartImage(chart, 2);
+void CopyChart(QChartView& view) {
+  QImage image = ChartImage(view, 2);
   image.setDevicePixelRatio(2);
   QGuiApplication::clipboard()->setImage(image);
 }

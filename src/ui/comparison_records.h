@@ -36,7 +36,8 @@ struct ConvergenceView {
   ComparisonTable table;
   std::vector<PlotSeries> errorsS;
   std::vector<PlotSeries> errorsV;
-  QString note;  // under the controls: the interval compared, anything to know about it
+  QString note;     // under the controls: the interval compared, anything to know about it
+  QString problem;  // the problem studied and its values: the chart's title
 };
 
 // One quantity of several runs against T.
@@ -49,7 +50,11 @@ struct CurvePlot {
 
 // The tab "Кривые": a set of runs and, on request, one of the quantities they can show.
 struct CurveSource {
-  QString title;           // which runs these are
+  QString title;  // which runs these are
+  // The problem the runs solve and its values: the chart's title. Runs of different problems
+  // have a line each, with the numbers of its runs, and the note says so.
+  QStringList problems;
+  QString note;
   QStringList quantities;  // the chooser's entries
   std::function<CurvePlot(int quantity)> plot;
 };

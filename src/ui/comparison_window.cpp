@@ -29,6 +29,7 @@
 #include "canvas_export.h"
 #include "chart_descriptions.h"
 #include "chart_export.h"
+#include "chart_title.h"
 #include "convergence_chart.h"
 #include "curves_chart.h"
 #include "file_saver.h"
@@ -154,7 +155,6 @@ QWidget* ComparisonWindow::BuildConvergenceTab() {
   convergenceChart_ = new QChart;
   convergenceChart_->setLocalizeNumbers(true);
   convergenceChart_->setLocale(ChartLocale());
-  convergenceChart_->legend()->setAlignment(Qt::AlignRight);
   convergenceView_ = new QChartView(convergenceChart_, tab);
   convergenceView_->setObjectName(QStringLiteral("ConvergenceChart"));
   convergenceView_->setRenderHint(QPainter::Antialiasing);
@@ -364,6 +364,8 @@ void ComparisonWindow::ShowConvergence(::ConvergenceView view) {
 }
 
 void ComparisonWindow::DrawConvergenceChart() {
+  SetChartTitle(*convergenceChart_,
+                view_.problem.isEmpty() ? QStringList() : QStringList{view_.problem});
   const bool ofV = ofV_->isChecked();
   const std::vector<PlotSeries>& errors = ofV ? view_.errorsV : view_.errorsS;
   const QString title = ofV ? QCoreApplication::translate("Comparison", "max |V − V точн|, м/с")
@@ -374,7 +376,8 @@ void ComparisonWindow::DrawConvergenceChart() {
 
 void ComparisonWindow::ShowCurves(CurveSource source) {
   source_ = std::move(source);
-  curvesTitle_->setText(source_.title);
+  curvesTitle_->setText(source_.note.isEmpty() ? source_.title
+                                               : source_.title + QLatin1Char('\n') + source_.note);
   {
     const QSignalBlocker quiet(quantity_);
     quantity_->clear();
@@ -390,6 +393,7 @@ void ComparisonWindow::ShowCurves(CurveSource source) {
 void ComparisonWindow::DrawCurves() {
   if (!source_.plot || quantity_->currentIndex() < 0) return;
   curves_->Show(source_.plot(quantity_->currentIndex()));
+  SetChartTitle(*curves_->Chart(), source_.problems);
   curvesView_->setAccessibleDescription(curves_->Description());
 }
 

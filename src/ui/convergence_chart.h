@@ -8,9 +8,10 @@
 
 class QChart;
 
-// Fills the chart with the error against the step on logarithmic axes: one line with markers per
-// method, and thin dashed lines of slope 1, 2 and 4 through each method's first point (the
-// legend names them once). Points of 0 or less have no place on the axes and are left out.
+// Fills the chart with the error against the step on logarithmic axes: one line per method in a
+// colour and with a marker of its own, and thin dashed lines of slope 1, 2 and 4 through each
+// method's first point, named at their ends on the chart (the legend names them once). Points of
+// 0 or less have no place on the axes and are left out.
 void FillConvergenceChart(QChart& chart, const std::vector<PlotSeries>& methods,
                           const QString& errorTitle);
 

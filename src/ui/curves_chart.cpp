@@ -8,19 +8,16 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QValueAxis>
 #include <QtConcurrent>
 
 #include "column_reduction.h"
+#include "series_legend.h"
 #include "series_style.h"
 
 namespace {
-
-// Where the legend shows a hidden curve's entry, greyed.
-constexpr int kHiddenAlpha = 70;
 
 // The columns of a curve's overview, and how many of them a pixel column must hold at least for
 // the view to be reduced from it: its extremes then lie in the right pixel column but at the
@@ -40,8 +37,6 @@ constexpr int kLinearTicks = 5;
 CurvesChart::CurvesChart(QObject* parent) : QObject(parent), chart_(new QChart) {
   chart_->setLocalizeNumbers(true);
   chart_->setLocale(ChartLocale());
-  // One entry a line on the right: the names of many runs stay whole.
-  chart_->legend()->setAlignment(Qt::AlignRight);
 }
 
 CurvesChart::~CurvesChart() = default;
@@ -56,6 +51,8 @@ void CurvesChart::Add(const PlotSeries& from, const QPen& pen) {
   chart_->addSeries(curve.series);
   curve.series->attachAxis(x_);
   curve.series->attachAxis(y_);
+  // Hidden or shown by a click in the legend or from the window's list of curves.
+  connect(curve.series, &QLineSeries::visibleChanged, this, &CurvesChart::ShownChanged);
   const CurveExtent extent = ExtentOf(from);
   if (!extent.empty) {
     whole_.xMin = std::min(whole_.xMin, extent.xMin);
@@ -109,13 +106,9 @@ void CurvesChart::Show(CurvePlot plot) {
   const double inf = std::numeric_limits<double>::infinity();
   whole_ = {inf, -inf, inf, -inf};
   for (std::size_t i = 0; i < plot_.series.size(); ++i) {
-    Add(plot_.series[i], SeriesPen(static_cast<int>(i), kCurveWidth));
+    Add(plot_.series[i], CurvePen(static_cast<int>(i), kCurveWidth));
   }
-  for (const PlotSeries& exact : plot_.exact) {
-    QPen pen(Qt::black, kCurveWidth);
-    pen.setStyle(Qt::DashLine);
-    Add(exact, pen);
-  }
+  for (const PlotSeries& exact : plot_.exact) Add(exact, ExactPen(kCurveWidth));
   if (!(whole_.xMax >= whole_.xMin)) whole_ = {0, 1, 0, 1};
   if (whole_.xMax == whole_.xMin) {
     whole_.xMin -= 0.5;
@@ -127,7 +120,7 @@ void CurvesChart::Show(CurvePlot plot) {
     whole_.yMax += pad;
   }
   MakeOverviews();
-  ConnectLegend();
+  SeriesLegend::Of(*chart_).Refresh();
   // A zoom changes the ranges more than once; one reduction follows, before the next paint.
   // Every change of a range lays the points shown out again; they are reduced anew anyway, so
   // none are shown meanwhile.
@@ -135,36 +128,10 @@ void CurvesChart::Show(CurvePlot plot) {
   ResetZoom();
 }
 
-void CurvesChart::ConnectLegend() {
-  for (std::size_t i = 0; i < curves_.size(); ++i) {
-    QLineSeries* series = curves_[i].series;
-    for (QLegendMarker* marker : chart_->legend()->markers(series)) {
-      connect(marker, &QLegendMarker::clicked, this,
-              [this, i, series] { SetCurveShown(static_cast<int>(i), !series->isVisible()); });
-    }
-  }
-}
-
 void CurvesChart::SetCurveShown(int index, bool shown) {
   if (index < 0 || index >= static_cast<int>(curves_.size())) return;
-  QLineSeries* series = curves_[static_cast<std::size_t>(index)].series;
-  if (series->isVisible() == shown) return;
-  series->setVisible(shown);
-  const int alpha = shown ? 255 : kHiddenAlpha;
-  for (QLegendMarker* marker : chart_->legend()->markers(series)) {
-    marker->setVisible(true);  // the entry stays, greyed, to show it again
-    QBrush label = marker->labelBrush();
-    QColor colour = label.color();
-    colour.setAlpha(alpha);
-    label.setColor(colour);
-    marker->setLabelBrush(label);
-    QPen pen = marker->pen();
-    QColor penColour = pen.color();
-    penColour.setAlpha(alpha);
-    pen.setColor(penColour);
-    marker->setPen(pen);
-  }
-  emit ShownChanged();
+  // The legend greys the entry of a hidden curve; ShownChanged follows from the series.
+  curves_[static_cast<std::size_t>(index)].series->setVisible(shown);
 }
 
 bool CurvesChart::CurveShown(int index) const {

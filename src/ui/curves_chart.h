@@ -16,8 +16,8 @@ class QValueAxis;
 
 // The chart of several runs' curves over T. It keeps every point of every curve and shows each
 // reduced to the lowest and highest point of each pixel column of the range in view, so that a
-// curve of 2²⁰ samples draws as fast as one of a few thousand; zooming reduces again. A click on
-// a legend entry hides or shows its curve.
+// curve of 2²⁰ samples draws as fast as one of a few thousand; zooming reduces again. Its legend
+// shows each curve's colour and dashes; a click on an entry hides or shows the curve.
 class CurvesChart : public QObject {
   Q_OBJECT
 
@@ -33,7 +33,8 @@ class CurvesChart : public QObject {
   // pixel columns (an export at four times the size reduces at four times the columns).
   void Reduce(int scale = 1);
   // Hides or shows the curve at index (in the order of Series()); its legend entry stays, greyed
-  // while it is hidden. The legend's click and the window's list of curves both come here.
+  // while it is hidden. The window's list of curves comes here, the legend's click to the series
+  // itself; ShownChanged follows either.
   void SetCurveShown(int index, bool shown);
   bool CurveShown(int index) const;
   // Each curve's extent, in the order of Series(), as of the last Show.
@@ -66,7 +67,6 @@ class CurvesChart : public QObject {
     QLineSeries* series = nullptr;
   };
   void Add(const PlotSeries& from, const QPen& pen);
-  void ConnectLegend();
   void MakeOverviews();
 
   QChart* chart_;

@@ -42,6 +42,12 @@ QString StartFolder(const SaveKind& kind) {
 
 }  // namespace
 
+SaveEndingCalls& SaveEnding() {
+  static SaveEndingCalls calls{[](int handle) { return fsync(handle); },
+                               [](QSaveFile& file) { return file.commit(); }};
+  return calls;
+}
+
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
   if (QFileInfo(path).isDir())
     return QCoreApplication::translate("Saving", "под этим именем есть папка");
@@ -59,11 +65,13 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& byt
   errno = 0;
   if (!file.flush()) return Cancelled(file, errno);
   // A file system that keeps writes back (over a network, say) tells of a failed one here.
-  if (fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+  if (SaveEnding().sync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
     return Cancelled(file, errno);
   }
   errno = 0;
-  if (!file.commit() || file.error() != QFileDevice::NoError) return ReasonOf(file, errno);
+  if (!SaveEnding().commit(file) || file.error() != QFileDevice::NoError) {
+    return ReasonOf(file, errno);
+  }
   return std::nullopt;
 }
 

@@ -9,12 +9,23 @@
 
 #include "save_dialog.h"
 
+class QSaveFile;
 class QWidget;
 
 // Writes bytes to path whole or not at all: into a temporary file beside it, every write's count
 // checked, flushed, then put in place of the older file. On any failure the temporary file is
 // dropped, the older file stays byte for byte, and the system's reason is returned.
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// The two calls that end a save once every write went through: the sync of the file to its disk,
+// where a file system that keeps writes back (over a network, say) tells of a failed one, and the
+// commit that puts the file in place of the older one. The program keeps the system's own; a test
+// puts one of its own here to fail a step on demand, errno set as the system sets it.
+struct SaveEndingCalls {
+  std::function<int(int handle)> sync;
+  std::function<bool(QSaveFile& file)> commit;
+};
+SaveEndingCalls& SaveEnding();
 
 // "Не удалось сохранить <what> в файл <path>: <reason>", what a failed save says.
 QString SaveFailedMessage(const QString& what, const QString& path, const QString& reason);

@@ -30,6 +30,7 @@ void PaintFramedPicture(QPainter& painter, const CanvasFrame& frame,
   painter.fillRect(QRectF(QPointF(0, 0), bounds.size()), Qt::white);
   painter.translate(-bounds.topLeft());
   paintCanvas(painter);
+  PaintFrameLegend(painter, frame);
   PaintFrameLabels(painter, frame);
   painter.restore();
 }

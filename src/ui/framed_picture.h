@@ -12,10 +12,10 @@
 class CanvasImage;
 class QPainter;
 
-// The canvas with its scale around it, as the window shows them: white, the labels of the frame,
-// and the canvas's record drawn as vectors (the live image, smoothly scaled, once the record
-// stopped growing at its limit). In logical pixels, the top-left corner of FramedBounds at (0, 0),
-// at whatever scale the painter is set to.
+// The canvas with its scale around it, as the window shows them: white, the labels of the frame
+// (and the legend beneath them, where the frame has one), and the canvas's record drawn as vectors
+// (the live image, smoothly scaled, once the record stopped growing at its limit). In logical
+// pixels, the top-left corner of FramedBounds at (0, 0), at whatever scale the painter is set to.
 void PaintFramedPicture(QPainter& painter, const CanvasFrame& frame, const CanvasImage& canvas);
 // The same with the drawing area painted by paintCanvas, in the canvas's logical pixels (the
 // drawing area's top-left corner at (0, 0)).

@@ -21,8 +21,8 @@ class StampedShapes {
         toDevice_(painter.deviceTransform()),
         pixels_(pixels),
         stamps_(stamps),
-        // As VectorShapes cuts the shapes: what lies within this margin is drawn uncut.
-        area_(-10.0, -10.0, canvasSize.width() + 20.0, canvasSize.height() + 20.0),
+        // As VectorShapes cuts the shapes: what lies inside the canvas is drawn whole.
+        area_(QPointF(0, 0), QSizeF(canvasSize)),
         clip_(pixels.clip) {}
 
   void Segment(QPointF from, QPointF to, PackedColour colour) {
@@ -42,15 +42,19 @@ class StampedShapes {
     changed_ |= pixels_.clip;
   }
   void Dot(QPointF p, PackedColour colour) {
-    if (!area_.contains(p)) return;
     const QRectF pixel(p.x() - 0.5, p.y() - 0.5, 1.0, 1.0);
     if (Outside(pixel)) return;
-    Write(stamps_.Dot(toDevice_.map(pixel.topLeft())), colour);
+    if (area_.contains(pixel)) {
+      Write(stamps_.Dot(toDevice_.map(pixel.topLeft())), colour);
+      return;
+    }
+    vectors_.Dot(p, colour);
+    changed_ |= pixels_.clip;
   }
   void Circle(QPointF centre, double radius, PackedColour colour) {
-    const double reach = radius + 0.5;
-    if (Outside(QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach))) return;
-    if (Stamped(QSizeF(2 * radius, 2 * radius))) {
+    const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    if (Outside(circle.adjusted(-0.5, -0.5, 0.5, 0.5))) return;
+    if (area_.contains(circle) && Stamped(circle.size())) {
       Write(stamps_.Circle(radius, toDevice_.map(centre)), colour);
       return;
     }

@@ -109,8 +109,14 @@ void PictureBox::Present() {
 
 CanvasFrame PictureBox::Frame() const { return FrameAround(*this, InnerRect()); }
 
+CanvasFrame PictureBox::ExportedFrame() const {
+  CanvasFrame frame = Frame();
+  if (legendOfRuns) frame.legend = legendOfRuns();
+  return frame;
+}
+
 void PictureBox::CopyPicture() {
-  const CanvasFrame frame = Frame();
+  const CanvasFrame frame = ExportedFrame();
   auto* data = new QMimeData;
   data->setImageData(FramedImage(frame, *canvas_, kClipboardScale));
   const QByteArray svg = FramedSvg(frame, *canvas_);
@@ -126,7 +132,7 @@ void PictureBox::CopyPicture() {
 void PictureBox::Save(bool framed) {
   SaveChosenFile(window(), PictureKind(), choosePicturePath, ProposedPictureName(),
                  [this, framed](const QString& path) {
-                   return framed ? FramedPictureFile(Frame(), *canvas_, path)
+                   return framed ? FramedPictureFile(ExportedFrame(), *canvas_, path)
                                  : PictureFile(*canvas_, path);
                  });
 }
@@ -138,7 +144,7 @@ void PictureBox::SaveBarePicture() { Save(false); }
 void PictureBox::PrintPicture() {
   PrintLandscape(window(), askToPrint, QCoreApplication::translate("Canvas", "Velmor1 — рисунок"),
                  QCoreApplication::translate("Saving", "рисунок"), [this](QPrinter& printer) {
-                   return PrintFramedPicture(printer, Frame(), *canvas_);
+                   return PrintFramedPicture(printer, ExportedFrame(), *canvas_);
                  });
 }
 

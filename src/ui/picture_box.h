@@ -53,15 +53,21 @@ class PictureBox : public QWidget {
 
   // The axis numbers and caption the window shows around the canvas, as they are now.
   CanvasFrame Frame() const;
+  // The same with the legend of the runs drawn beneath: the picture copied, saved or printed.
+  CanvasFrame ExportedFrame() const;
+  // What the runs on the canvas drew, for the legend of a picture that leaves the window; none
+  // unless the program puts a function here.
+  std::function<PictureLegend()> legendOfRuns;
 
-  // Puts the picture with its scale on the clipboard at twice the window's size, as an image and
-  // as SVG, and the bare canvas at the window's pixel ratio as PNG under kBareCanvasMimeType.
+  // Puts the picture with its scale and legend on the clipboard at twice the window's size, as an
+  // image and as SVG, and the bare canvas at the window's pixel ratio as PNG under
+  // kBareCanvasMimeType.
   void CopyPicture();
-  // Ask for a file and write the picture into it, with its scale or bare; a failure is shown in
-  // a message.
+  // Ask for a file and write the picture into it, with its scale and legend or bare; a failure is
+  // shown in a message.
   void SavePicture();
   void SaveBarePicture();
-  // The picture with its scale, fitted to a landscape page.
+  // The picture with its scale and legend, fitted to a landscape page.
   void PrintPicture();
   // "Рисунок крупно": opens the large view, or switches an open one between a window and the
   // full screen.

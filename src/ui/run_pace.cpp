@@ -47,6 +47,12 @@ constexpr double kLongestWaitSeconds = 1e7;
 RunPace::RunPace() {
   wake_.setSingleShot(true);
   wake_.setTimerType(Qt::PreciseTimer);
+  waitFor = [this](Clock::duration left) {
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    wake_.start(static_cast<int>(std::min<long long>(milliseconds, 1000)));
+    // Returns once events came, the wake-up among them.
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  };
 }
 
 void RunPace::Choose(Pace pace) {
@@ -94,10 +100,9 @@ std::optional<double> RunPace::Progress() {
 void RunPace::Wait() {
   const std::optional<double> progress = Progress();
   if (!progress || !std::isfinite(*progress)) return;
-  const Clock::time_point now = Clock::now();
   // The first step shows at once; so does a step whose time went back (a run of its own inside).
   if (!origin_ || *progress < origin_->second) {
-    origin_.emplace(now, *progress);
+    origin_.emplace(now(), *progress);
     return;
   }
   const double rate = LessonRate(run_);
@@ -105,11 +110,8 @@ void RunPace::Wait() {
   const Clock::time_point due = origin_->first + std::chrono::duration_cast<Clock::duration>(
                                                      std::chrono::duration<double>(seconds));
   while (active_ && !(interrupted && interrupted())) {
-    const Clock::duration left = due - Clock::now();
+    const Clock::duration left = due - now();
     if (left <= Clock::duration::zero()) return;
-    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-    wake_.start(static_cast<int>(std::min<long long>(milliseconds, 1000)));
-    // Returns once events came, the wake-up among them.
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    waitFor(left);
   }
 }

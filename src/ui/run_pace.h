@@ -69,6 +69,11 @@ class RunPace {
 
   using Clock = std::chrono::steady_clock;
 
+  // The pace's clock, and how it waits for the time left: the steady clock, and handling the
+  // window's events until a wake-up. A test puts its own here to run at the pace without waiting.
+  std::function<Clock::time_point()> now = [] { return Clock::now(); };
+  std::function<void(Clock::duration left)> waitFor;
+
  private:
   std::optional<double> Progress();
   void Restart();

@@ -35,9 +35,7 @@ void ChoosePace(MainWindow& main, Pace pace) {
 struct PacedCase {
   const char* name;
   std::initializer_list<Control> choices;  // options clicked and check boxes ticked first
-  const char* end;                         // "до Vk, Tk"
   Control button;
-  double pacedSeconds;  // how long the run takes at the lesson's pace
 };
 
 void Prepare(MainWindow& main, const PacedCase& run) {
@@ -48,8 +46,21 @@ void Prepare(MainWindow& main, const PacedCase& run) {
       main.Window().Check(choice)->setChecked(true);
     }
   }
-  main.Window().TextBox(Control::Text42)->setText(run.end);
 }
+
+// The pace's time kept by the test: each wait passes at once and moves the clock on by the time
+// it was to last, so a paced run is made at full speed and its length read off the clock.
+class PaceClock {
+ public:
+  explicit PaceClock(RunPace& pace) {
+    pace.now = [this] { return now_; };
+    pace.waitFor = [this](RunPace::Clock::duration left) { now_ += left; };
+  }
+  double Seconds() const { return std::chrono::duration<double>(now_.time_since_epoch()).count(); }
+
+ private:
+  RunPace::Clock::time_point now_{};
+};
 
 // What the run leaves to be seen: every box's text and the canvas.
 struct Seen {
@@ -69,17 +80,21 @@ Seen SeenIn(MainWindow& main) {
 
 class PacedRunTest : public WindowTest {};
 
-TEST_F(PacedRunTest, APacedRunEndsWithTheBoxesAndCanvasOfAnInstantOne) {
+// With the start-up values each kind of run takes about 10 s at the lesson's pace: the rocket's
+// runs to its burn-out at 180 s at 18 model seconds a second, the runs to Tk = 2000 s at 200, the
+// sweeps by speed, 20 000 steps, at 2000 steps a second. Counted from the first step, which shows
+// at once.
+TEST_F(PacedRunTest, APacedRunEndsWithTheBoxesAndCanvasOfAnInstantOneAfterAbout10Seconds) {
   const PacedCase runs[] = {
-      {"Euler on the rocket", {Control::Option23}, "30", Control::Command3, 30 / 200.0},
-      {"sweep by T, t given", {Control::Option17}, "3", Control::Command9, 3 / 18.0},
-      {"sweep by Vgo", {Control::Option7}, "40", Control::Command9, 400 / 2000.0},
-      {"increments on the spring",
-       {Control::Option22, Control::Check3},
-       "30",
-       Control::Command18,
-       30 / 200.0},
-      {"closed form on the rocket", {}, "3", Control::Command10, 3 / 18.0},
+      {"Euler on the rocket", {Control::Option23}, Control::Command3},
+      {"Runge-Kutta on the spring", {Control::Option22, Control::Check3}, Control::Command3},
+      {"sweep by T, t given", {Control::Option17}, Control::Command9},
+      {"sweep by Vgo", {Control::Option7}, Control::Command9},
+      {"sweep by Vsr", {Control::Option13}, Control::Command9},
+      {"increments on the rocket", {}, Control::Command18},
+      {"increments on the spring", {Control::Option22, Control::Check3}, Control::Command18},
+      {"closed form on the rocket", {}, Control::Command10},
+      {"closed form on the spring", {Control::Option22, Control::Check3}, Control::Command10},
   };
   for (const PacedCase& run : runs) {
     MainWindow instant, paced;
@@ -88,15 +103,13 @@ TEST_F(PacedRunTest, APacedRunEndsWithTheBoxesAndCanvasOfAnInstantOne) {
       Prepare(*main, run);
     }
     ChoosePace(paced, Pace::Lesson);
+    const PaceClock clock(paced.Binding().Pacing());
     QTest::mouseClick(instant.Window().Button(run.button), Qt::LeftButton);
-    const Clock::time_point start = Clock::now();
     QTest::mouseClick(paced.Window().Button(run.button), Qt::LeftButton);
-    const double took = SecondsSince(start);
     const Seen shown = SeenIn(paced), expected = SeenIn(instant);
     EXPECT_EQ(shown.boxes, expected.boxes) << run.name;
     EXPECT_TRUE(shown.canvas == expected.canvas) << run.name;
-    // The last step is due this long after the first.
-    EXPECT_GE(took, 0.9 * run.pacedSeconds) << run.name;
+    EXPECT_NEAR(clock.Seconds(), 10.0, 0.05) << run.name;
     EXPECT_EQ(paced.Binding().RunMessages().size(), 0u) << run.name;
   }
   EXPECT_TRUE(messages_.Texts().isEmpty()) << qPrintable(messages_.Texts().join('\n'));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -15,7 +16,6 @@
 #include "common/control_table.h"
 #include "scoped_locale.h"
 #include "task/task_controls.h"
-#include "task/task_file.h"
 #include "window_fixture.h"
 
 namespace {
@@ -83,6 +83,12 @@ class TaskWindowTest : public WindowTest {
     };
   }
 
+  // A task that leaves every input as it is, padded with blanks to the size given.
+  static QByteArray TaskOfSize(qsizetype size) {
+    QByteArray task = R"({"format": "velmor1-task", "version": 1})";
+    task += QByteArray(size - task.size(), ' ');
+    return task;
+  }
   QString Write(const QString& name, const QByteArray& bytes) {
     const QString path = folder_.filePath(name);
     QFile file(path);
@@ -152,8 +158,16 @@ TEST_F(TaskWindowTest, ABadFileGivesItsMessageAndChangesNothing) {
     QString path;
     const char* reason;
   };
-  const QByteArray large = "{\"format\": \"velmor1-task\", \"version\": 1, \"comment\": \"" +
-                           QByteArray(kTaskFileLimit, 'x') + "\"}";
+  // A file whose status tells less than it holds, as a file that grows after its status was
+  // read: the environment of a process, which the system lists as a regular file of 0 bytes.
+  QProcess grown;
+  QProcessEnvironment environment;
+  for (int i = 0; i < 9; ++i) environment.insert(QString("PAD%1").arg(i), QString(120000, 'x'));
+  grown.setProcessEnvironment(environment);
+  grown.start("sleep", {"60"});
+  ASSERT_TRUE(grown.waitForStarted());
+  const QString environ = QString("/proc/%1/environ").arg(grown.processId());
+  ASSERT_EQ(QFileInfo(environ).size(), 0);
   const Case cases[] = {
       {"not-json.velmor1", "m1 = 1000", {}, "это не текст JSON"},
       {"other.velmor1", R"({"format": "other", "version": 1})", {}, "это не задание Velmor1"},
@@ -165,7 +179,8 @@ TEST_F(TaskWindowTest, ABadFileGivesItsMessageAndChangesNothing) {
        R"({"format": "velmor1-task", "version": 1, "boxes": {"Text3": "1", "Text1": 2000}})",
        {},
        "текст поля Text1 — не строка"},
-      {"large.velmor1", large, {}, "файл больше 1 МБ"},
+      {"large.velmor1", TaskOfSize(1024 * 1024 + 1), {}, "файл больше 1 МБ"},
+      {"grown", {}, environ, "файл больше 1 МБ"},
       {"missing", {}, folder_.filePath("missing.velmor1"), "такого файла нет"},
       {"folder", {}, folder_.path(), "это папка, а не файл"},
       // A file that opens but whose reading fails (as a damaged disk would).
@@ -185,6 +200,14 @@ TEST_F(TaskWindowTest, ABadFileGivesItsMessageAndChangesNothing) {
     EXPECT_TRUE(StateOf(*main_) == before) << c.name;
   }
   EXPECT_TRUE(main_->Tasks().RecentFiles().isEmpty());
+  grown.kill();
+  grown.waitForFinished();
+}
+
+// The largest file taken for a task: one mebibyte.
+TEST_F(TaskWindowTest, AFileOfOneMebibyteOpens) {
+  EXPECT_TRUE(main_->Tasks().Open(Write("padded.velmor1", TaskOfSize(1024 * 1024))));
+  EXPECT_TRUE(messages_.Texts().isEmpty()) << messages_.Texts().join('\n').toStdString();
 }
 
 // Opening starts afresh as the program does (results, canvas, window-level values), then takes

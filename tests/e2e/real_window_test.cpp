@@ -32,7 +32,7 @@ class VirtualScreen {
     QElapsedTimer clock;
     clock.start();
     QByteArray number;
-    while (clock.elapsed() < 10000 && server_.state() == QProcess::Running &&
+    while (clock.elapsed() < 60000 && server_.state() == QProcess::Running &&
            !number.endsWith('\n')) {
       server_.waitForReadyRead(100);
       number += server_.readAllStandardOutput();
@@ -61,12 +61,13 @@ class VirtualScreen {
     return environment;
   }
 
-  // Runs a command on this screen and returns what it printed.
-  QString Run(const QString& program, const QStringList& arguments) const {
+  // Runs a command on this screen and returns what it printed, waiting for its end up to the
+  // milliseconds given.
+  QString Run(const QString& program, const QStringList& arguments, int wait = 10000) const {
     QProcess process;
     process.setProcessEnvironment(Environment());
     process.start(program, arguments);
-    process.waitForFinished(10000);
+    process.waitForFinished(wait);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
   }
 
@@ -99,30 +100,26 @@ class RealWindow : public ::testing::Test {
 
   // The main window's id and the top-left corner of its controls on the screen, once it is shown.
   bool FindWindow(const QString& title, QString* id, QPoint* corner = nullptr) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-      const QString found =
-          screen_.Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
-      if (!found.isEmpty()) {
-        *id = found.split('\n').first();
-        if (corner) {
-          const QString shell = screen_.Run("xdotool", {"getwindowgeometry", "--shell", *id});
-          int x = 0, y = 0, height = 0;
-          for (const QString& line : shell.split('\n')) {
-            if (line.startsWith("X=")) x = line.mid(2).toInt();
-            if (line.startsWith("Y=")) y = line.mid(2).toInt();
-            if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
-          }
-          // The controls stand below the menu bar, which takes what the window has above the
-          // height of the control table.
-          *corner = QPoint(x, y + height - kForm1HeightTwips / kTwipsPerPixel);
-        }
-        return true;
+    // xdotool waits for the window to be mapped, up to a minute: the time a loaded machine may
+    // take to start the program, with no guess at how long it takes.
+    const QString found = screen_.Run(
+        "timeout",
+        {"60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, 61000);
+    if (found.isEmpty()) return false;
+    *id = found.split('\n').first();
+    if (corner) {
+      const QString shell = screen_.Run("xdotool", {"getwindowgeometry", "--shell", *id});
+      int x = 0, y = 0, height = 0;
+      for (const QString& line : shell.split('\n')) {
+        if (line.startsWith("X=")) x = line.mid(2).toInt();
+        if (line.startsWith("Y=")) y = line.mid(2).toInt();
+        if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
       }
-      QThread::msleep(100);
+      // The controls stand below the menu bar, which takes what the window has above the
+      // height of the control table.
+      *corner = QPoint(x, y + height - kForm1HeightTwips / kTwipsPerPixel);
     }
-    return false;
+    return true;
   }
 
   void ClickAt(QPoint point) {

@@ -36,33 +36,41 @@ check_screenshot_address() {
 
 # The titles of the windows the program shows once Ctrl+J has opened its journal of runs, whose
 # title is in the language of the interface; started as "window_titles [NAME=VALUE...] PROGRAM
-# [ARGUMENT...]" in the C.UTF-8 locale on an X server of its own.
+# [ARGUMENT...]" in the C.UTF-8 locale on an X server of its own. Each step waits for the event it
+# needs, not for a time: the server's display number, written once it takes clients; the main
+# window mapped; the focus on it; the journal's window mapped. A step that never comes ends at
+# its bound of a minute, and the titles then lack the journal's.
 window_titles() {
-  local number id="" titles="" server app
-  number="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
+  local ready number="" display server app id="" titles=""
+  ready="$(mktemp -u)"
+  mkfifo "$ready"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>/dev/null &
   server=$!
-  for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
-  local display=":$(head -1 "$number")"
-  rm -f "$number"
-  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-    "$@" 2>/dev/null &
-  app=$!
-  for _ in $(seq 100); do
-    id="$(DISPLAY="$display" xdotool search --onlyvisible --name '^Velmor1$' 2>/dev/null | head -1)"
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  if [ -n "$id" ]; then
-    DISPLAY="$display" xdotool windowfocus --sync "$id" key ctrl+j
-    for _ in $(seq 100); do
+  # Only the server holds the pipe open for writing: it ends the read with its number, or by
+  # closing the pipe when it fails to start.
+  read -r -t 60 number <"$ready" || true
+  rm -f "$ready"
+  if [ -n "$number" ]; then
+    display=":$number"
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+      "$@" 2>/dev/null &
+    app=$!
+    id="$(DISPLAY="$display" timeout 60 xdotool search --sync --onlyvisible --name '^Velmor1$' \
+      2>/dev/null | head -1)" || true
+    if [ -n "$id" ]; then
+      DISPLAY="$display" timeout 60 xdotool windowfocus --sync "$id" key ctrl+j || true
+      # The journal: a window whose title is longer than the main window's "Velmor1" (xdotool
+      # searches the legacy title, which a program in the C locale writes as Latin-1, so the
+      # journal's own Russian title cannot be searched for).
+      DISPLAY="$display" timeout 60 xdotool search --sync --onlyvisible --name '^.{8,}$' \
+        >/dev/null 2>&1 || true
       titles="$(DISPLAY="$display" xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null)"
-      [ "$(wc -l <<<"$titles")" -ge 2 ] && break
-      sleep 0.1
-    done
+    fi
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
   fi
-  kill "$app" "$server" 2>/dev/null || true
-  wait "$app" "$server" 2>/dev/null || true
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
   echo "$titles"
 }
 

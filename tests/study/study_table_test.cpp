@@ -1,4 +1,5 @@
 // The observed order and what stands in its place; the table as CSV.
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "csv_lines.h"
+#include "hand_worked_study.h"
 #include "scoped_locale.h"
 #include "study/convergence_table.h"
 #include "study/study_csv.h"
@@ -33,26 +36,38 @@ TEST(StudyTable, AnOrderIsShownOnlyWhereItMeansSomething) {
     StudyRun coarse, fine;
     OrderKind kind;
     double p;
+    const char* why;  // what the cell's tooltip says of it
   };
   StudyRun failed = Measured(0.05, 1e-3, exact, 2 * steps);
   failed.ending = StudyEnding::Failed;
+  const char* const order = "Наблюдаемый порядок p = log2(e(2h) / e(h))";
+  const char* const atRounding = "не отличить от ошибок округления";
+  const char* const beyond = "Ошибка одного из расчетов больше самого решения";
   const Case cases[] = {
       {"first order", Measured(0.1, 2e-2, exact, steps), Measured(0.05, 1e-2, exact, 2 * steps),
-       OrderKind::Order, 1},
+       OrderKind::Order, 1, order},
       {"fourth order", Measured(0.1, 1.6e-5, exact, steps), Measured(0.05, 1e-6, exact, 2 * steps),
-       OrderKind::Order, 4},
+       OrderKind::Order, 4, order},
       {"finer error at the rounding level", Measured(0.1, 1e-9, exact, steps),
-       Measured(0.05, rounding, exact, steps), OrderKind::Rounding, 0},
+       Measured(0.05, rounding, exact, steps), OrderKind::Rounding, 0, atRounding},
       {"coarser error at the rounding level, the finer above it",
        Measured(0.1, rounding / 2, exact, steps), Measured(0.05, 1e-6, exact, steps),
-       OrderKind::Rounding, 0},
+       OrderKind::Rounding, 0, atRounding},
       {"just above the rounding level", Measured(0.1, 4 * rounding, exact, steps),
-       Measured(0.05, 2 * rounding, exact, steps), OrderKind::Order, 1},
+       Measured(0.05, 2 * rounding, exact, steps), OrderKind::Order, 1, order},
       {"error beyond the solution", Measured(0.1, 10 * exact, exact, steps),
-       Measured(0.05, 0.5 * exact, exact, steps), OrderKind::Diverges, 0},
+       Measured(0.05, 0.5 * exact, exact, steps), OrderKind::Diverges, 0, beyond},
+      {"error just beyond the solution, below twice its size",
+       Measured(0.1, 1.5 * exact, exact, steps), Measured(0.05, 0.5 * exact, exact, 2 * steps),
+       OrderKind::Diverges, 0, beyond},
       {"error grows when the step is halved", Measured(0.1, 1e-6, exact, steps),
-       Measured(0.05, 2e-6, exact, 2 * steps), OrderKind::NotDecreasing, 0},
-      {"a run that failed", Measured(0.1, 1e-2, exact, steps), failed, OrderKind::None, 0},
+       Measured(0.05, 2e-6, exact, 2 * steps), OrderKind::NotDecreasing, 0,
+       "Ошибка не уменьшилась, когда шаг уменьшили вдвое"},
+      {"error unchanged when the step is halved", Measured(0.1, 1e-6, exact, steps),
+       Measured(0.05, 1e-6, exact, 2 * steps), OrderKind::NotDecreasing, 0,
+       "Ошибка не уменьшилась, когда шаг уменьшили вдвое"},
+      {"a run that failed", Measured(0.1, 1e-2, exact, steps), failed, OrderKind::None, 0,
+       "здесь одного из них нет или он не дошел до конца"},
   };
   for (const Case& c : cases) {
     for (ErrorOf quantity : {ErrorOf::S, ErrorOf::V}) {
@@ -61,7 +76,8 @@ TEST(StudyTable, AnOrderIsShownOnlyWhereItMeansSomething) {
       if (c.kind == OrderKind::Order) {
         EXPECT_NEAR(cell.p, c.p, 1e-12) << c.what;
       }
-      EXPECT_FALSE(OrderTooltip(cell).isEmpty()) << c.what;
+      EXPECT_TRUE(OrderTooltip(cell).contains(QString::fromUtf8(c.why)))
+          << c.what << ": " << OrderTooltip(cell).toStdString();
     }
   }
   EXPECT_EQ(OrderText({OrderKind::Order, 3.98664}), QStringLiteral("3,99"));
@@ -83,38 +99,6 @@ TEST(StudyTable, NoOrderIsToldAcrossARunNotEndedYet) {
   EXPECT_EQ(orders[1].kind, OrderKind::None);
   EXPECT_EQ(orders[2].kind, OrderKind::Order);
   EXPECT_NEAR(orders[2].p, 1, 1e-12);
-}
-
-// The fields of a CSV line, a field in quotes holding the separator or doubled quotes.
-QStringList CsvFields(const QString& line, QChar separator) {
-  QStringList fields(1);
-  bool quoted = false;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    const QChar c = line[i];
-    if (c == QLatin1Char('"')) {
-      if (quoted && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
-        fields.back() += c;
-        ++i;
-      } else {
-        quoted = !quoted;
-      }
-    } else if (c == separator && !quoted) {
-      fields << QString();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
-
-// The fields of each CSV line after the byte-order mark.
-QList<QStringList> CsvLines(const QByteArray& csv, char separator) {
-  EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
-  QList<QStringList> lines;
-  for (const QString& line : QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"))) {
-    if (!line.isEmpty()) lines << CsvFields(line, QLatin1Char(separator));
-  }
-  return lines;
 }
 
 TEST(StudyTable, TheTableAsCsvFollowsTheJournalsRules) {
@@ -164,6 +148,34 @@ TEST(StudyTable, TheTableAsCsvFollowsTheJournalsRules) {
     EXPECT_TRUE(lines[2][5].isEmpty());
     EXPECT_TRUE(lines[4][5].contains(c.decimalMark)) << lines[4][5].toStdString();
     EXPECT_GT(c.locale.toDouble(lines[4][5]), 3.7);
+  }
+}
+
+// Each order of the file is the one between the run and its neighbour at twice its step, of S in
+// its column and of V in its own.
+TEST(StudyTable, TheCsvGivesTheOrdersAgainstTheStepBeforeOfSAndOfV) {
+  const ScopedLocale locale(ScopedLocale::Point());
+  const QList<QStringList> lines = CsvLines(StudyCsv(hand_worked::Runs()), ',');
+  ASSERT_EQ(lines.size(), 1 + std::ssize(hand_worked::kRows));
+  const auto expectOrder = [](const QString& field, const char* expected, const char* what) {
+    bool number = false;
+    const double p = QString::fromUtf8(expected).toDouble(&number);
+    if (number) {
+      EXPECT_NEAR(field.toDouble(), p, 1e-12) << what << ": " << field.toStdString();
+    } else {
+      EXPECT_EQ(field, QString::fromUtf8(expected)) << what;
+    }
+  };
+  for (std::size_t i = 0; i < std::size(hand_worked::kRows); ++i) {
+    const hand_worked::Row& row = hand_worked::kRows[i];
+    const QStringList& fields = lines[static_cast<qsizetype>(i + 1)];
+    ASSERT_EQ(fields.size(), 8) << i;
+    EXPECT_EQ(fields[0], QString::fromUtf8(row.method)) << i;
+    EXPECT_EQ(fields[1].toDouble(), row.step) << i;
+    EXPECT_EQ(fields[3].toDouble(), row.errorS) << i;
+    EXPECT_EQ(fields[4].toDouble(), row.errorV) << i;
+    expectOrder(fields[5], row.orderS, "p по S");
+    expectOrder(fields[6], row.orderV, "p по V");
   }
 }
 

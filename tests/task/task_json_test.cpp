@@ -101,6 +101,7 @@ TEST(TaskJson, ABadFileGivesItsReasonAndNoTask) {
        "нет номера версии формата"},
       {"fractional version", R"({"format": "velmor1-task", "version": 1.5})",
        "нет номера версии формата"},
+      {"version 0", R"({"format": "velmor1-task", "version": 0})", "нет номера версии формата"},
       {"box as a number", R"({"format": "velmor1-task", "version": 1, "boxes": {"Text1": 1000}})",
        "текст поля Text1 — не строка"},
       {"boxes as a list", R"({"format": "velmor1-task", "version": 1, "boxes": ["1000"]})",

@@ -1,5 +1,7 @@
 #include "ui/canvas_image.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "common/failures.h"
@@ -144,6 +146,62 @@ TEST_F(CanvasImageTest, ReportsWhatChangedOnceUntilTaken) {
   EXPECT_EQ(calls, 1);
   canvas.PlotPoint(3, 3, colours::kRed);
   EXPECT_EQ(calls, 2);
+}
+
+// The window repaints only the area the canvas reports changed: a pixel drawn outside it would
+// stay stale on the screen until the next full repaint. Each kind of shape, inside the canvas and
+// at its edges, at one and at two device pixels a logical pixel.
+TEST(CanvasImageChanges, EverythingDrawnLiesInTheAreaReportedChanged) {
+  struct Shape {
+    const char* what;
+    std::function<void(CanvasImage&)> draw;
+  };
+  const Shape shapes[] = {
+      {"square marker",
+       [](CanvasImage& c) { DrawMarker(c, MarkerShape::Square, 10, 5, colours::kRed); }},
+      {"square marker on the top right corner",
+       [](CanvasImage& c) { DrawMarker(c, MarkerShape::Square, 25, 10.5, colours::kRed); }},
+      {"square marker on the bottom left corner",
+       [](CanvasImage& c) { DrawMarker(c, MarkerShape::Square, 0, 0, colours::kRed); }},
+      {"circle marker",
+       [](CanvasImage& c) { DrawMarker(c, MarkerShape::Circle, 15.03, 5.02, colours::kBlue); }},
+      {"circle marker on the right edge",
+       [](CanvasImage& c) { DrawMarker(c, MarkerShape::Circle, 25, 5, colours::kBlue); }},
+      {"large circle", [](CanvasImage& c) { c.DrawCircle(12, 5, 3, colours::kBlue); }},
+      {"point", [](CanvasImage& c) { c.PlotPoint(3.3f, 7.7f, colours::kRed); }},
+      {"box", [](CanvasImage& c) { c.DrawBox(3, 3, 2.5f, 1.2f, colours::kGreen); }},
+      {"rising line", [](CanvasImage& c) { c.DrawLine(1, 1, 7, 4.3f, colours::kGreen); }},
+      {"line drawn leftwards", [](CanvasImage& c) { c.DrawLine(9, 6, 2, 6.6f, colours::kRed); }},
+      {"line along the bottom edge", [](CanvasImage& c) { c.DrawLine(2, 0, 9, 0, colours::kRed); }},
+      {"text", [](CanvasImage& c) { c.DrawText(15.0f, 9.7f, "КПДmax =  99,98"); }},
+  };
+  for (const qreal ratio : {1.0, 2.0}) {
+    for (const Shape& shape : shapes) {
+      CanvasImage canvas(QSize(573, 238), ratio, kWhite, Qt::black, QFont());
+      canvas.DrawGrid();
+      canvas.TakeDirty();
+      const QImage before = canvas.Image().copy();
+      shape.draw(canvas);
+      const QRect changed = canvas.TakeDirty();
+      const QImage& after = canvas.Image();
+      int drawn = 0;
+      QRect outside;
+      for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+          if (after.pixel(x, y) == before.pixel(x, y)) continue;
+          ++drawn;
+          const QPoint logical(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
+          if (!changed.contains(logical)) outside |= QRect(logical, QSize(1, 1));
+        }
+      }
+      EXPECT_GT(drawn, 0) << shape.what << " at " << ratio;
+      EXPECT_TRUE(outside.isNull())
+          << shape.what << " at " << ratio << ": drawn at logical (" << outside.left() << ", "
+          << outside.top() << ") to (" << outside.right() << ", " << outside.bottom()
+          << "), reported (" << changed.left() << ", " << changed.top() << ") to ("
+          << changed.right() << ", " << changed.bottom() << ")";
+    }
+  }
 }
 
 TEST(CanvasImageHighDpi, ImageHasDevicePixelsAndPointsCoverALogicalPixel) {

@@ -1,6 +1,7 @@
-// Saves onto a file system that fills up: a tmpfs of 64 KiB of this program's own, filled but
-// for a few bytes. Every format says so, keeps the older file byte for byte and leaves no
-// temporary file beside it.
+// Saves the system refuses: onto a file system that fills up (a tmpfs of 64 KiB of this program's
+// own, filled but for a few bytes), and at the sync or the commit that end a save. Every format
+// says so with the system's reason, keeps the older file byte for byte and leaves no temporary
+// file beside it.
 #include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "small_disk.h"
+#include "ui/file_saver.h"
 #include "window_fixture.h"
 #include "window_tests.h"
 
@@ -36,15 +38,10 @@ qint64 FreeBytes(const QString& folder) {
   return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
 }
 
-class FullDiskSaveTest : public WindowTest {
+class SaveTest : public WindowTest {
  protected:
   void SetUp() override {
-    if (TheSmallDisk().folder.isEmpty()) {
-      GTEST_SKIP() << "no file system of our own to fill: " << TheSmallDisk().whyNone.toStdString();
-    }
     WindowTest::SetUp();
-    disk_ = QDir(TheSmallDisk().folder);
-    for (const QString& name : disk_.entryList(QDir::Files | QDir::Hidden)) disk_.remove(name);
     // A run on the canvas and in the journal, whose samples make a CSV of a few kB.
     Window().Option(Control::Option22)->click();
     Window().Check(Control::Check3)->setChecked(true);
@@ -64,6 +61,24 @@ class FullDiskSaveTest : public WindowTest {
       Window().Picture2()->choosePicturePath = choose;
       Window().Picture2()->SaveAction()->trigger();
     }
+  }
+
+  static void WriteOlder(const QString& path, const QByteArray& bytes) {
+    QFile older(path);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    ASSERT_EQ(older.write(bytes), bytes.size());
+  }
+};
+
+class FullDiskSaveTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    if (TheSmallDisk().folder.isEmpty()) {
+      GTEST_SKIP() << "no file system of our own to fill: " << TheSmallDisk().whyNone.toStdString();
+    }
+    SaveTest::SetUp();
+    disk_ = QDir(TheSmallDisk().folder);
+    for (const QString& name : disk_.entryList(QDir::Files | QDir::Hidden)) disk_.remove(name);
   }
 
   // Fills the disk but for freeBytes (whole pages, as tmpfs counts).
@@ -150,22 +165,100 @@ TEST_F(FullDiskSaveTest, AFileThatFitsReplacesTheOlderOne) {
 }
 
 // Why every save writes unbuffered and flushes before it commits: Qt 6.4's QSaveFile puts a file
-// cut off by a failed last flush in place of the older one and answers that all went well.
-TEST_F(FullDiskSaveTest, QtSaveFileCommitsACutOffFileWhenItsLastFlushFails) {
+// cut off by a failed last flush in place of the older one and answers that all went well. The
+// same bytes through the program's writer leave the older file and tell why.
+TEST_F(FullDiskSaveTest, WhereQtSaveFileCommitsACutOffFileTheWriterKeepsTheOlderOne) {
   const QString path = disk_.filePath(QStringLiteral("older.csv"));
-  QFile older(path);
-  ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-  older.write("older");
-  older.close();
+  WriteOlder(path, "older");
   FillLeaving(0);
-  QSaveFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  const QByteArray bytes(8000, 'y');
-  ASSERT_EQ(file.write(bytes), bytes.size());  // into Qt's buffer
-  const bool committed = file.commit();
-  EXPECT_TRUE(committed);
-  EXPECT_EQ(file.error(), QFileDevice::ResourceError);
-  EXPECT_LT(Read(path).size(), bytes.size());
+  const QByteArray bytes(8000, 'y');  // less than Qt's buffer of 16 KiB
+  {
+    QSaveFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());  // into Qt's buffer
+    const bool committed = file.commit();
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(file.error(), QFileDevice::ResourceError);
+    EXPECT_LT(Read(path).size(), bytes.size());
+  }
+  WriteOlder(path, "older");
+  EXPECT_EQ(WriteWholeFile(path, bytes), qt_error_string(ENOSPC));
+  EXPECT_EQ(Read(path), "older");
+  EXPECT_EQ(disk_.entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
+            "filler older.csv");
+}
+
+// A save that every write went through but that the system refuses at its end. The sync tells of
+// a write the file system kept back and could not make (a quota reached on a network disk, a disk
+// that failed); a file system that cannot sync at all (EINVAL, EROFS) has nothing kept back, and
+// the save goes on. The commit may be refused as it puts the file in place.
+class SaveEndingTest : public SaveTest {
+ protected:
+  void TearDown() override {
+    SaveEnding() = saved_;
+    SaveTest::TearDown();
+  }
+  const SaveEndingCalls saved_ = SaveEnding();
+};
+
+TEST_F(SaveEndingTest, ARefusedSyncOrCommitSaysWhyAndKeepsTheOlderFile) {
+  struct Case {
+    const char* name;
+    const char* what;  // in the message
+    bool atCommit;     // else at the sync
+    int error;         // errno of the refusal
+    bool saved;        // the save is still made
+  };
+  const Case cases[] = {
+      {"samples.csv", "данные", false, EDQUOT, false},
+      {"samples.csv", "данные", false, EIO, false},
+      {"picture.png", "рисунок", false, ENOSPC, false},
+      {"samples.csv", "данные", false, EINVAL, true},
+      {"picture.svg", "рисунок", false, EROFS, true},
+      {"samples.csv", "данные", true, EACCES, false},
+      {"picture.pdf", "рисунок", true, EXDEV, false},
+  };
+  QTemporaryDir folder;
+  const QByteArray older("the older file, whole\n");
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf8(c.name);
+    SCOPED_TRACE(name.toStdString() + (c.atCommit ? " at the commit: " : " at the sync: ") +
+                 qt_error_string(c.error).toStdString());
+    QDir files(folder.path());
+    for (const QString& file : files.entryList(QDir::Files | QDir::Hidden)) files.remove(file);
+    const QString path = folder.filePath(name);
+    WriteOlder(path, older);
+    int refused = 0;
+    SaveEnding() = saved_;
+    const auto refuse = [&c, &refused] {
+      ++refused;
+      errno = c.error;
+    };
+    if (c.atCommit) {
+      SaveEnding().commit = [refuse](QSaveFile&) {
+        refuse();
+        return false;
+      };
+    } else {
+      SaveEnding().sync = [refuse](int) {
+        refuse();
+        return -1;
+      };
+    }
+    const qsizetype before = messages_.Texts().size();
+    Save(path);
+    EXPECT_EQ(refused, 1);
+    if (c.saved) {
+      EXPECT_EQ(messages_.Texts().mid(before).join('\n').toStdString(), "");
+      EXPECT_GT(Read(path).size(), older.size());
+    } else {
+      EXPECT_EQ(Read(path), older);
+      const QString expected = QStringLiteral("Не удалось сохранить %1 в файл %2: %3")
+                                   .arg(QString::fromUtf8(c.what), path, qt_error_string(c.error));
+      EXPECT_EQ(messages_.Texts().mid(before).join('\n').toStdString(), expected.toStdString());
+    }
+    EXPECT_EQ(files.entryList(QDir::Files | QDir::Hidden).join(' '), name) << "files left";
+  }
 }
 
 }  // namespace

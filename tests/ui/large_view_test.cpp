@@ -2,6 +2,10 @@
 // size from the canvas's record and kept up to date while a run draws.
 #include "ui/large_view.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QPointer>
 #include <QRadioButton>
@@ -14,6 +18,41 @@
 
 namespace {
 
+// The drawing area as a picture shows it: inside its grey outline, found as the columns and the
+// rows that the outline's grey runs the furthest along (the grid is lighter, the plotted points
+// are coloured). Null where no outline is found.
+QRectF OutlinedArea(const QImage& picture) {
+  const QColor outline(128, 128, 128);
+  std::vector<int> columns(static_cast<std::size_t>(picture.width()));
+  std::vector<int> rows(static_cast<std::size_t>(picture.height()));
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (Strength(picture.pixelColor(x, y), outline) < 0.5) continue;
+      ++columns[static_cast<std::size_t>(x)];
+      ++rows[static_cast<std::size_t>(y)];
+    }
+  }
+  // The ends of the first and the last group of lines the outline runs along: the area lies
+  // between them.
+  const auto inner = [](const std::vector<int>& counts) -> std::pair<int, int> {
+    const int longest = *std::max_element(counts.begin(), counts.end());
+    const int n = static_cast<int>(counts.size());
+    const auto along = [&](int i) { return counts[static_cast<std::size_t>(i)] >= 0.7 * longest; };
+    int first = 0;
+    while (first < n && !along(first)) ++first;
+    while (first < n && along(first)) ++first;
+    int last = n - 1;
+    while (last >= 0 && !along(last)) --last;
+    while (last >= 0 && along(last)) --last;
+    return {first, last + 1};
+  };
+  if (picture.isNull()) return {};
+  const auto [left, right] = inner(columns);
+  const auto [top, bottom] = inner(rows);
+  if (right <= left || bottom <= top) return {};
+  return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
 class LargeViewTest : public WindowTest {
  protected:
   LargeView& Open() {
@@ -23,28 +62,68 @@ class LargeViewTest : public WindowTest {
     EXPECT_NE(view, nullptr);
     return *view;
   }
-  // Sizes the view so that the picture is shown `scale` times its size, and waits for the paint.
-  void ShowAt(LargeView& view, double scale) {
-    view.resize((FramedBounds(Window().Picture2()->Frame()).size() * scale).toSize());
+  // The framed picture's size as the saved picture has it, in logical pixels.
+  QSize PictureSize() { return FramedImage(Window().Picture2()->Frame(), Canvas(), 1).size(); }
+  // Sizes the view and waits for the paint.
+  void ShowAt(LargeView& view, QSize size) {
+    view.resize(size);
     QApplication::processEvents();
   }
-  // Where the canvas's drawing area falls in the view, and how large a logical pixel is there.
+  // Where the view shows the canvas's drawing area, and how large a logical pixel is there, as
+  // found from the outline around it.
   CanvasPlace CanvasIn(const LargeView& view) {
-    const QRectF bounds = FramedBounds(Window().Picture2()->Frame());
-    const Fitted fitted = FitInto(bounds.size(), QRectF(view.rect()));
-    return {fitted.origin - bounds.topLeft() * fitted.scale, fitted.scale};
+    const QRectF area = OutlinedArea(view.Shown());
+    EXPECT_FALSE(area.isNull()) << "no outline in the view";
+    const double scale = area.width() / Canvas().LogicalSize().width();
+    EXPECT_NEAR(area.height(), Canvas().LogicalSize().height() * scale, 2.0);
+    return {area.topLeft(), scale};
   }
   CanvasComparison Compared(const LargeView& view) {
     return CompareWithCanvas(view.Shown(), CanvasIn(view), Canvas());
   }
 };
 
-// At the canvas's own size the view shows what the canvas shows, and it follows a run made while
-// it is open, and a clear.
+// As large as the view allows, in its middle: the scale is the smaller of the view's width and
+// height over the picture's, and the picture is centred along the other; the drawing area lies in
+// it where the saved picture has it.
+TEST_F(LargeViewTest, ThePictureFillsTheViewAsFarAsItsShapeAllowsInTheMiddle) {
+  Click(Control::Command5);
+  Form().Flush();
+  const QSize picture = PictureSize();
+  const QRectF inPicture = OutlinedArea(FramedImage(Window().Picture2()->Frame(), Canvas(), 4));
+  ASSERT_FALSE(inPicture.isNull());
+  const QPointF offset = inPicture.topLeft() / 4;  // of the area, in the picture's pixels
+  LargeView& view = Open();
+  const QSize sizes[] = {picture, picture * 2, QSize(picture.width() * 3, picture.height() * 2),
+                         QSize(picture.width() * 3 / 2, picture.height() * 3)};
+  for (const QSize& size : sizes) {
+    ShowAt(view, size);
+    const double scale =
+        std::min(double(size.width()) / picture.width(), double(size.height()) / picture.height());
+    const QPointF corner((size.width() - picture.width() * scale) / 2,
+                         (size.height() - picture.height() * scale) / 2);
+    const QRectF expected(corner + offset * scale, QSizeF(Canvas().LogicalSize()) * scale);
+    const QRectF shown = OutlinedArea(view.Shown());
+    const auto where = [&] {
+      return testing::Message() << "view " << size.width() << " × " << size.height()
+                                << ": expected " << expected.left() << ", " << expected.top()
+                                << " to " << expected.right() << ", " << expected.bottom()
+                                << "; shown " << shown.left() << ", " << shown.top() << " to "
+                                << shown.right() << ", " << shown.bottom();
+    };
+    EXPECT_NEAR(shown.left(), expected.left(), 1.5) << where();
+    EXPECT_NEAR(shown.top(), expected.top(), 1.5) << where();
+    EXPECT_NEAR(shown.right(), expected.right(), 1.5) << where();
+    EXPECT_NEAR(shown.bottom(), expected.bottom(), 1.5) << where();
+  }
+}
+
+// At the picture's own size the view shows what the canvas shows, and it follows a run made while
+// it is open, and a clear; wider than the picture, twice as large.
 TEST_F(LargeViewTest, ReplaysWhatTheCanvasHoldsAndFollowsRunsAndClears) {
   Click(Control::Command10);  // points
   LargeView& view = Open();
-  ShowAt(view, 1.0);
+  ShowAt(view, PictureSize());
   const CanvasComparison points = Compared(view);
   EXPECT_GT(points.plotted, 1000);
   EXPECT_LT(points.missing, points.plotted / 50);
@@ -58,7 +137,7 @@ TEST_F(LargeViewTest, ReplaysWhatTheCanvasHoldsAndFollowsRunsAndClears) {
   EXPECT_GT(sweep.plotted, 1000);
   EXPECT_LT(sweep.missing, sweep.plotted / 50);
   EXPECT_LT(sweep.astray, sweep.plotted / 50);
-  ShowAt(view, 2.0);
+  ShowAt(view, QSize(PictureSize().width() * 3, PictureSize().height() * 2));
   const CanvasComparison larger = Compared(view);
   EXPECT_LT(larger.missing, larger.plotted / 50);
   EXPECT_LT(larger.astray, larger.plotted / 50);
@@ -78,8 +157,11 @@ TEST_F(LargeViewTest, MarkersGrowWithTheView) {
   Form().Flush();
   LargeView& view = Open();
   for (const double scale : {1.0, 3.0}) {
-    ShowAt(view, scale);
+    // Taller than the picture: its width sets the scale.
+    ShowAt(view, QSize(static_cast<int>(PictureSize().width() * scale),
+                       static_cast<int>(PictureSize().height() * (scale + 0.5))));
     const CanvasPlace place = CanvasIn(view);
+    EXPECT_NEAR(place.scale, scale, 0.02);
     const QImage& shown = view.Shown();
     const auto extent = [&](const QColor& colour) {
       QRect found;
@@ -98,6 +180,37 @@ TEST_F(LargeViewTest, MarkersGrowWithTheView) {
     EXPECT_NEAR(point.width(), place.scale, 1.5) << scale;
     EXPECT_NEAR(point.height(), place.scale, 1.5) << scale;
   }
+}
+
+// A label beside the canvas that changes shows in the view with the next drawing, as in a view
+// opened afresh.
+TEST_F(LargeViewTest, ALabelChangedBesideTheCanvasShowsWithTheNextDrawing) {
+  Click(Control::Command5);
+  LargeView* view = &Open();
+  const QSize size = PictureSize() * 2;
+  ShowAt(*view, size);
+  Form().SetCaption(Control::Label71, QStringLiteral("T/MT, с"));
+  Click(Control::Command10);
+  Form().Flush();
+  const QImage followed = view->Shown().copy();
+  QPointer<LargeView> open(view);
+  view->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }));
+  Window().Picture2()->LargeViewAction()->trigger();
+  view = Window().Picture2()->LargeViewWindow();
+  ASSERT_NE(view, nullptr);
+  ShowAt(*view, size);
+  const QImage& fresh = view->Shown();
+  ASSERT_EQ(fresh.size(), followed.size());
+  // Outside the drawing area, where the labels are, pixel for pixel.
+  const QRect area = OutlinedArea(fresh).toAlignedRect().adjusted(-3, -3, 3, 3);
+  int differing = 0;
+  for (int y = 0; y < fresh.height(); ++y) {
+    for (int x = 0; x < fresh.width(); ++x) {
+      if (!area.contains(x, y) && fresh.pixel(x, y) != followed.pixel(x, y)) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(LargeViewTest, F11SwitchesToTheFullScreenAndBackAndEscClosesIt) {

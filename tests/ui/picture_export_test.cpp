@@ -74,7 +74,7 @@ TEST_F(PictureExportTest, CtrlCOnTheCanvasPutsItsImageOnTheClipboard) {
   QTest::keyClick(&Box(), Qt::Key_C, Qt::ControlModifier);
   // The picture with its scale, at twice the window's size; the bare canvas beside it.
   const QImage copied = QApplication::clipboard()->image();
-  EXPECT_EQ(copied.size(), FramedBounds(Box().Frame()).size().toSize() * kClipboardScale);
+  EXPECT_EQ(copied.size(), FramedBounds(Box().ExportedFrame()).size().toSize() * kClipboardScale);
   QImage bare;
   ASSERT_TRUE(
       bare.loadFromData(QApplication::clipboard()->mimeData()->data(kBareCanvasMimeType), "PNG"));

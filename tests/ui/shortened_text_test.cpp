@@ -32,6 +32,7 @@ TEST(ShortenedToFit, KeepsTheIntegerPartAndTheExponent) {
       {"19,047619047619", 4, "19,…"},
       {"0,000123456789012", 9, "0,000123…"},
       {"0,000123456789012", 7, "0,0001…"},  // the first significant digit stays
+      {"0,0000123456789", 7, "1,…E-05"},    // or else the number in exponent form
       {"-0,5", 3, "-0,5"},
       // The integer part alone does not fit: the number in exponent form.
       {"40714285,7142857", 9, "4,07…E+07"},

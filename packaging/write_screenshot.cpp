@@ -6,55 +6,19 @@
 #include <cstdio>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 
 #include "app/main_window.h"
 #include "ui/application_look.h"
-#include "ui/file_saver.h"
+#include "window_pictures.h"
 
 namespace {
 
 constexpr qreal kPixelRatio = 2;
-
-// Closes a message box the moment it appears and remembers its text.
-class MessageWatch : public QObject {
- public:
-  MessageWatch() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        const auto* box = qobject_cast<const QMessageBox*>(modal);
-        shown_ += QStringLiteral("\"%1\" ").arg(box ? box->text() : modal->windowTitle());
-        modal->close();
-      }
-    });
-    timer_.start(10);
-  }
-  const QString& Shown() const { return shown_; }
-
- private:
-  QTimer timer_;
-  QString shown_;
-};
-
-QByteArray AsPng(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  return image.save(&buffer, "PNG") ? bytes : QByteArray();
-}
-
-int Fail(const char* what, const QString& detail = {}) {
-  std::fprintf(stderr, "write_screenshot: %s%s\n", what, qPrintable(detail));
-  return 1;
-}
+constexpr char kTool[] = "write_screenshot";
 
 }  // namespace
 
@@ -72,7 +36,12 @@ int main(int argc, char* argv[]) {
   main.Show();
   QApplication::processEvents();
   if (main.Window().devicePixelRatio() != kPixelRatio) {
-    return Fail("the window is not drawn at twice its size; set QT_SCALE_FACTOR=2");
+    return Fail(kTool, "the window is not drawn at twice its size; set QT_SCALE_FACTOR=2");
+  }
+  if (main.Window().size() != main.Window().WholeSize()) {
+    return Fail(kTool,
+                "the screen does not hold the whole window; give the offscreen platform a larger "
+                "one");
   }
 
   const MessageWatch messages;
@@ -82,16 +51,14 @@ int main(int argc, char* argv[]) {
   sweep->click();
   main.Binding().Flush();
   QApplication::processEvents();
-  if (!messages.Shown().isEmpty()) return Fail("the sweep showed ", messages.Shown());
+  if (!messages.Shown().isEmpty()) return Fail(kTool, "the sweep showed ", messages.Shown());
 
   const QImage shot = main.Window().grab().toImage();
   if (shot.size() != main.Window().size() * kPixelRatio) {
-    return Fail("the picture is not twice the window's size");
+    return Fail(kTool, "the picture is not twice the window's size");
   }
-  const QString path = QString::fromLocal8Bit(argv[1]);
-  const QByteArray png = AsPng(shot);
-  if (png.isEmpty()) return Fail("cannot encode the picture as PNG");
-  if (!QDir().mkpath(QFileInfo(path).path())) return Fail("cannot make the folder of ", path);
-  if (const auto failure = WriteWholeFile(path, png)) return Fail("", *failure);
+  if (const auto failure = WritePng(shot, QString::fromLocal8Bit(argv[1]))) {
+    return Fail(kTool, "", *failure);
+  }
   return 0;
 }

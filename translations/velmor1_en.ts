@@ -230,20 +230,8 @@
         <translation>How the run ended.</translation>
     </message>
     <message>
-        <source>Каждый шаг сравнен с точным решением на отрезке от 0 до T = %1 с</source>
-        <translation>Each step was compared with the exact solution from 0 to T = %1 s</translation>
-    </message>
-    <message>
         <source> (ракета: до выгорания топлива, когда израсходовано 0,9·m1; Tk = %1 с)</source>
         <translation> (the rocket: to the burn-out, when 0.9·m1 is spent; Tk = %1 s)</translation>
-    </message>
-    <message>
-        <source>. Расчет занял %1 с.</source>
-        <translation>. The study took %1 s.</translation>
-    </message>
-    <message>
-        <source>Расчет отменен. </source>
-        <translation>Study cancelled. </translation>
     </message>
     <message>
         <source>E точн</source>
@@ -378,6 +366,22 @@
         <translation>T, s</translation>
     </message>
     <message>
+        <source>на отрезке от 0 до T = %1 с</source>
+        <translation>from 0 to T = %1 s</translation>
+    </message>
+    <message>
+        <source>Расчет занял %1 с.</source>
+        <translation>The study took %1 s.</translation>
+    </message>
+    <message>
+        <source>Расчет отменен: закончены %1 из %2 расчетов; шаги законченных сравнены с точным решением %3. %4</source>
+        <translation>Study cancelled: %1 of %2 runs ended; the steps of those that ended were compared with the exact solution %3. %4</translation>
+    </message>
+    <message>
+        <source>Каждый шаг сравнен с точным решением %1. %2</source>
+        <translation>Each step was compared with the exact solution %1. %2</translation>
+    </message>
+    <message>
         <source>№ %1 — %2</source>
         <translation>No. %1 — %2</translation>
     </message>
@@ -436,6 +440,14 @@
     <message>
         <source>Вкладки</source>
         <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Руководство по вкладке</source>
+        <translation>Guide to the tab</translation>
+    </message>
+    <message>
+        <source>Как читать эту вкладку: раздел руководства (F1)</source>
+        <translation>How to read this tab: the guide&apos;s section (F1)</translation>
     </message>
 </context>
 <context>
@@ -967,10 +979,6 @@
         <translation>         This program is for everyone: give it to a friend, but take no money for it.       </translation>
     </message>
     <message>
-        <source>Velmor1 — учебное пособие. Вся справка — в этом окне.</source>
-        <translation>Velmor1 is a teaching aid. All of its help is in this window.</translation>
-    </message>
-    <message>
         <source>Лицензия: GNU GPL версии 3 или новее (GPL-3.0-or-later).</source>
         <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later).</translation>
     </message>
@@ -981,6 +989,66 @@
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Velmor1 — учебное пособие. См. «Справка → Руководство».</source>
+        <translation>Velmor1 is a teaching aid. See «Help → Guide».</translation>
+    </message>
+</context>
+<context>
+    <name>Guide</name>
+    <message>
+        <source>guide_ru.html</source>
+        <comment>the guide&apos;s file in the language of the interface</comment>
+        <translation>guide_en.html</translation>
+    </message>
+    <message>
+        <source>Руководство Velmor1</source>
+        <translation>Velmor1 guide</translation>
+    </message>
+    <message>
+        <source>Содержание руководства</source>
+        <translation>Contents of the guide</translation>
+    </message>
+    <message>
+        <source>Текст руководства</source>
+        <translation>Text of the guide</translation>
+    </message>
+    <message>
+        <source>Найти в руководстве</source>
+        <translation>Find in the guide</translation>
+    </message>
+    <message>
+        <source>Далее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Следующее место (Enter, F3)</source>
+        <translation>The next place (Enter, F3)</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Предыдущее место (Shift+F3)</source>
+        <translation>The previous place (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Закрыть руководство (Esc, Ctrl+W)</source>
+        <translation>Close the guide (Esc, Ctrl+W)</translation>
+    </message>
+    <message>
+        <source>не найдено</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
     </message>
 </context>
 <context>
@@ -1195,12 +1263,6 @@
     <message>
         <source>≈ округление</source>
         <translation>≈ rounding</translation>
-    </message>
-    <message>
-        <source>Порядок есть только у расчета,
-который дошел до конца и сравнен с точным решением</source>
-        <translation>Only a run that got to its end
-and was compared with the exact solution has an order</translation>
     </message>
     <message>
         <source>Расчет расходится: его ошибка ничего не говорит о порядке метода</source>
@@ -1568,24 +1630,73 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
         <source>Расчет № %1</source>
         <translation>Run No. %1</translation>
     </message>
-</context>
-<context>
-    <name>JournalHelp</name>
     <message>
-        <source>&lt;h3&gt;Журнал расчетов&lt;/h3&gt;&lt;p&gt;Каждое нажатие кнопки расчета («Выполнить расчет», «Построить график от», «аналитически», «численно методом», «в приращениях») добавляет в журнал строку. Журнал живет, пока работает программа. «Сохранить журнал…» записывает всю таблицу, все столбцы, в файл CSV; «Сохранить данные…» — шаги выбранного расчета, а если ничего не выбрано, последнего расчета, у которого они есть. Ctrl+C копирует выбранные строки.&lt;/p&gt;&lt;h4&gt;Столбцы&lt;/h4&gt;&lt;p&gt;Сразу видны №, расчет, метод, шаг, окончание, обе ошибки и порядок p. Остальные (время, выбор, шагов, итог, время счета, относительные ошибки, точное решение, шаг выборки, сообщения) включаются и выключаются в меню, которое открывает правая кнопка мыши на заголовке таблицы. Подсказка над заголовком объясняет столбец; длинный текст ячейки виден целиком в ее подсказке.&lt;/p&gt;&lt;h4&gt;С чем сравнивается расчет&lt;/h4&gt;&lt;p&gt;Ошибки max |S − S точн| и max |V − V точн| — самое большое за весь расчет расхождение пути и скорости с точным решением той же задачи в те же моменты времени:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;«численно методом» (Эйлер, Рунге-Кутта) — с формулами кнопки «аналитически» для той же задачи: ракета, масса под силой cos(w·T) без пружины или на пружине;&lt;/li&gt;&lt;li&gt;«в приращениях» для массы — с теми же формулами для массы;&lt;/li&gt;&lt;li&gt;«в приращениях» для ракеты и «Построить график от» по T в приращениях — с точным решением топливной ракеты.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Точного решения нет, если учитывается сопротивление, у безтопливной ракеты, в развертках по Vgo и Vsr и у «Выполнить расчет»; «аналитически» — это и есть точное решение, его не с чем сравнивать. Формула может не иметь значения: у ракеты, которая сожгла бы всю массу (T ≥ m1 / mg1), у пружины при резонансе (C = w²·m1). Тогда в столбце «точное решение» сказано, где и почему. Если во время расчета сменилась задача, строка не сравнивается.&lt;/p&gt;&lt;h4&gt;Порядок p&lt;/h4&gt;&lt;p&gt;Если тот же метод решил ту же задачу раньше с вдвое большим шагом 2h, то p = log2(e₁ / e₂), где e₁ — ошибка S того расчета, e₂ — этого, с шагом h. У метода порядка p ошибка при вдвое меньшем шаге уменьшается в 2&lt;sup&gt;p&lt;/sup&gt; раз: у Эйлера p ≈ 1, у Рунге-Кутта p ≈ 4. Если такого расчета нет, ячейка пуста, и ее подсказка говорит, какой шаг нужен.&lt;/p&gt;&lt;h4&gt;Уровень округления&lt;/h4&gt;&lt;p&gt;Компьютер хранит числа примерно с 16 значащими цифрами, и каждый шаг округляет их. После N шагов ошибка, не большая N·2&lt;sup&gt;−52&lt;/sup&gt; (но не меньше 10&lt;sup&gt;−13&lt;/sup&gt;) самого большого |S| точного решения, — уже не ошибка метода, а округление. Если так мала ошибка хотя бы одного из двух расчетов, вместо p стоит «≈ округление»: отношение таких ошибок ничего не говорит о методе. Так бывает у Рунге-Кутта на ракете.&lt;/p&gt;&lt;h4&gt;Окончание&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;«выполнен» — расчет дошел до конца;&lt;/li&gt;&lt;li&gt;«остановлен» — нажата «Остановить» или закрыто окно; если расчет не мог закончиться сам, сказано почему: «шаг не продвигает T» (шаг 0 или так мал, что T не дойдет до Tk) или «T удаляется от Tk» (шаг меньше 0);&lt;/li&gt;&lt;li&gt;«топливо выгорело при T = …» — ракета израсходовала девять десятых массы раньше Tk;&lt;/li&gt;&lt;li&gt;«ошибка решения при T = …» — вычисление не удалось (деление на ноль, переполнение) после того, как расчет дошел до этого T;&lt;/li&gt;&lt;li&gt;«расходится» (выделено цветом) — ошибка S выросла больше самого решения (max |S − S точн| &gt; max |S точн|): метод неустойчив при этом шаге. Уменьшите шаг или выберите другой метод.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;Journal of runs&lt;/h3&gt;&lt;p&gt;Each press of a run button («Calculate», «Plot the graphs», «analytically», «numerically by», «in increments») adds a row to the journal. The journal lives while the program runs. «Save journal…» writes the whole table, every column, to a CSV file; «Save data…» the steps of the selected run or, where none is selected, of the last run that has them. Ctrl+C copies the selected rows.&lt;/p&gt;&lt;h4&gt;Columns&lt;/h4&gt;&lt;p&gt;No., run, method, step, ending, both errors and the order p are in view at once. The others (time, choices, steps, result, run time, the relative errors, exact solution, sample stride, messages) are switched on and off in the menu the right mouse button opens on the header of the table. The tooltip over a header explains its column; a long text of a cell is seen whole in its tooltip.&lt;/p&gt;&lt;h4&gt;What a run is compared with&lt;/h4&gt;&lt;p&gt;The errors max |S − S exact| and max |V − V exact| are the largest difference over the whole run between the distance and the speed and the exact solution of the same problem at the same moments of time:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;«numerically by» (Euler, Runge-Kutta): with the formulas of the button «analytically» for the same problem: the rocket, the mass under the force cos(w·T) without a spring or on a spring;&lt;/li&gt;&lt;li&gt;«in increments» for the mass: with the same formulas for the mass;&lt;/li&gt;&lt;li&gt;«in increments» for the rocket and «Plot the graphs» against T in increments: with the exact solution of the rocket with fuel.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;There is no exact solution where the drag is taken into account, for the fuel-less rocket, in the graphs against Vgo and Vsr and for «Calculate»; «analytically» is the exact solution itself, with nothing to compare it with. The formula may have no value: for a rocket that would burn all its mass (T ≥ m1 / mg1), for a spring at resonance (C = w²·m1). Then the column «exact solution» says where and why. If the problem changed during a run, the row is not compared.&lt;/p&gt;&lt;h4&gt;The order p&lt;/h4&gt;&lt;p&gt;If the same method solved the same problem earlier at twice the step 2h, then p = log2(e₁ / e₂), where e₁ is the S error of that run and e₂ of this one, at the step h. For a method of order p the error falls 2&lt;sup&gt;p&lt;/sup&gt; times when the step is halved: for Euler p ≈ 1, for Runge-Kutta p ≈ 4. Where there is no such run, the cell is empty, and its tooltip says which step is needed.&lt;/p&gt;&lt;h4&gt;The rounding level&lt;/h4&gt;&lt;p&gt;A computer keeps numbers with about 16 significant digits, and every step rounds them. After N steps an error no larger than N·2&lt;sup&gt;−52&lt;/sup&gt; (but no less than 10&lt;sup&gt;−13&lt;/sup&gt;) of the largest |S| of the exact solution is no longer an error of the method but rounding. Where the error of at least one of the two runs is that small, «≈ rounding» stands in place of p: the ratio of such errors tells nothing of the method. So it is for Runge-Kutta on the rocket.&lt;/p&gt;&lt;h4&gt;Ending&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;«done»: the run got to its end;&lt;/li&gt;&lt;li&gt;«stopped»: «Stop» was pressed or the window was closed; where the run could not have ended by itself, it says why: «the step does not advance T» (the step is 0 or so small that T will not get to Tk) or «T moves away from Tk» (the step is below 0);&lt;/li&gt;&lt;li&gt;«fuel burned out at T = …»: the rocket spent nine tenths of its mass before Tk;&lt;/li&gt;&lt;li&gt;«solution error at T = …»: the computation failed (division by zero, overflow) after the run had got to this T;&lt;/li&gt;&lt;li&gt;«diverges» (in colour): the S error grew larger than the solution itself (max |S − S exact| &gt; max |S exact|): the method is unstable at this step. Make the step smaller or choose another method.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>сравнено до T = %1 с — до выгорания топлива (0,9·m1), как в «Сравнении методов»</source>
+        <translation>compared up to T = %1 s — up to the burn-out (0.9·m1), as in «Comparison of methods»</translation>
     </message>
     <message>
-        <source>Журнал расчетов: справка</source>
-        <translation>Journal of runs: help</translation>
+        <source>«Выполнить расчет» считает одно приращение: его не с чем сравнить</source>
+        <translation>«Calculate» works out one increment: there is nothing to compare it with</translation>
     </message>
     <message>
-        <source>Справка о журнале</source>
-        <translation>Help on the journal</translation>
+        <source>«аналитически» — это и есть точное решение: его не с чем сравнить</source>
+        <translation>«analytically» is the exact solution itself: there is nothing to compare it with</translation>
     </message>
     <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
+        <source>расчет не сделал ни одного шага (%1)</source>
+        <translation>the run made no step (%1)</translation>
+    </message>
+    <message>
+        <source>у этой задачи нет точного решения: оно есть у «численно методом», у «в приращениях» и у развертки по T в приращениях топливной ракеты без сопротивления</source>
+        <translation>this problem has no exact solution: «numerically by», «in increments» and the graphs against T in increments of the rocket with fuel without drag have one</translation>
+    </message>
+    <message>
+        <source>Не сравнено с точным решением:
+%1</source>
+        <translation>Not compared with the exact solution:
+%1</translation>
+    </message>
+    <message>
+        <source>«Выполнить расчет» считает одно приращение: шага у него нет</source>
+        <translation>«Calculate» works out one increment: it has no step</translation>
+    </message>
+    <message>
+        <source>Расчет закончился, не прочитав шаг: %1</source>
+        <translation>The run ended before it read its step: %1</translation>
+    </message>
+    <message>
+        <source>Порядка нет: расчет не сравнен с точным решением,
+%1</source>
+        <translation>No order: the run was not compared with the exact solution,
+%1</translation>
+    </message>
+    <message>
+        <source>Порядка нет: расчет не дошел до своего конца (%1),
+а порядок есть только у расчета, который дошел до конца</source>
+        <translation>No order: the run did not get to its own end (%1),
+and only a run that got to its end has an order</translation>
+    </message>
+    <message>
+        <source>задача</source>
+        <translation>problem</translation>
+    </message>
+    <message>
+        <source>Какая задача решена: ракета, безтопливная ракета, масса на пружине или масса под силой cos(w·T) без пружины; ее значения — в подсказке ячейки</source>
+        <translation>Which problem was solved: the rocket, the fuel-less rocket, the mass on a spring or the mass under the force cos(w·T) without a spring; its values are in the cell&apos;s tooltip</translation>
+    </message>
+    <message>
+        <source>безтопливная ракета</source>
+        <translation>fuel-less rocket</translation>
+    </message>
+    <message>
+        <source>масса на пружине</source>
+        <translation>mass on a spring</translation>
+    </message>
+    <message>
+        <source>масса под силой cos</source>
+        <translation>mass under cos(w·T)
+Эйлер и Рунге-Кутта на пружине
+=&gt; Euler and Runge-Kutta on the spring</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1791,65 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Эйлер и Рунге-Кутта на пружине</source>
+        <translation>Euler and Runge-Kutta on the spring</translation>
+    </message>
+    <message>
+        <source>Масса на пружине до Tk = 20 с. Нажмите «численно методом» с «Эйлера» при шаге 0,1, 0,05 и 0,025 (поле «с шагом»), затем так же с «Рунге-Кутта» и откройте журнал (Ctrl+J): порядок p у Эйлера около 1, у Рунге-Кутта около 4.</source>
+        <translation>The mass on the spring up to Tk = 20 s. Press «numerically by» with «Euler» at the steps 0.1, 0.05 and 0.025 (the box «step»), then the same with «Runge-Kutta», and open the journal (Ctrl+J): the order p is about 1 for Euler and about 4 for Runge-Kutta.</translation>
+    </message>
+    <message>
+        <source>Ракета до выгорания топлива</source>
+        <translation>The rocket up to its burn-out</translation>
+    </message>
+    <message>
+        <source>Ракета до выгорания топлива, Tk = 180 с. Нажмите «численно методом» с «Эйлера» и с «Рунге-Кутта», затем «в приращениях», каждый раз с шагом 0,1 и 0,05: в журнале p у Эйлера около 1, в приращениях около 2, у Рунге-Кутта «≈ округление».</source>
+        <translation>The rocket up to its burn-out, Tk = 180 s. Press «numerically by» with «Euler» and with «Runge-Kutta», then «in increments», each at the steps 0.1 and 0.05: in the journal p is about 1 for Euler, about 2 in increments, and «≈ rounding» for Runge-Kutta.</translation>
+    </message>
+    <message>
+        <source>Энергия пружины у Эйлера и Рунге-Кутта</source>
+        <translation>The spring&apos;s energy by Euler and by Runge-Kutta</translation>
+    </message>
+    <message>
+        <source>Нажмите «аналитически», затем «численно методом» с «Эйлера» и с «Рунге-Кутта» (шаг 0,1). В журнале (Ctrl+J) выделите эти три строки и нажмите «Показать на графике», величина «энергия E(T)»: энергия Рунге-Кутта совпадает с точной («аналитически»), а у Эйлера к T = 20 с она почти в 4 раза больше.</source>
+        <translation>Press «analytically», then «numerically by» with «Euler» and with «Runge-Kutta» (step 0.1). In the journal (Ctrl+J) select these three rows and press «Show on a chart», quantity «energy E(T)»: the energy of Runge-Kutta is that of the exact solution («analytically»), while Euler&apos;s is nearly 4 times as large by T = 20 s.</translation>
+    </message>
+    <message>
+        <source>Четыре подхода к одному приращению</source>
+        <translation>Four approaches to one increment</translation>
+    </message>
+    <message>
+        <source>Разгон от V1 = 0 до V2 = 100 м/с одним приращением. Нажмите «Выполнить расчет» с каждым из четырех подходов, затем с решением «аналитическое»: импульсный, силовой и мощностной подходы дают t = 80 с, энергетический — 72,7 с, точная формула — 78,7 с.</source>
+        <translation>Acceleration from V1 = 0 to V2 = 100 m/s in one increment. Press «Calculate» with each of the four approaches, then with the solution «analytic»: the impulse, force and power approaches give t = 80 s, the energy approach 72.7 s, the exact formula 78.7 s.</translation>
+    </message>
+    <message>
+        <source>Развертка по Vgo: где кпд наибольший</source>
+        <translation>Graphs against Vgo: where the efficiency peaks</translation>
+    </message>
+    <message>
+        <source>Нажмите «Построить график от»: развертка по Vgo от 100 до 600 м/с. Кпд (синие точки) наибольший, почти 100 %, когда скорость истечения равна средней скорости ракеты (V1 + V2) / 2 = 315 м/с (зеленая линия): «КПДmax = 99,98 при V= 315».</source>
+        <translation>Press «Plot the graphs»: the graphs against Vgo from 100 to 600 m/s. The efficiency (blue points) is largest, nearly 100 %, where the exhaust speed equals the rocket&apos;s mean speed (V1 + V2) / 2 = 315 m/s (the green line): «КПДmax = 99.98 at V= 315».</translation>
+    </message>
+    <message>
+        <source>Развертка по времени до выгорания</source>
+        <translation>Graphs against time up to the burn-out</translation>
+    </message>
+    <message>
+        <source>Нажмите «Построить график от»: ракета разгоняется шагами по 0,1 с, пока не сгорит 0,9·m1, — до T ≈ 180 с и V ≈ 461 м/с (синие точки — путь, красные — скорость, зеленые — сила). Выберите «аналитическое» и постройте снова: точки лягут на те же кривые.</source>
+        <translation>Press «Plot the graphs»: the rocket accelerates in steps of 0.1 s until 0.9·m1 has burned, up to T ≈ 180 s and V ≈ 461 m/s (blue points the distance, red the speed, green the force). Choose «analytic» and plot again: the points fall on the same curves.</translation>
+    </message>
+    <message>
+        <source>Когда метод расходится</source>
+        <translation>When a method diverges</translation>
+    </message>
+    <message>
+        <source>Масса на пружине до Tk = 100 с. Нажмите «численно методом» с «Эйлера», затем с «Рунге-Кутта», затем «в приращениях», все с шагом 0,1: в журнале Эйлер и приращения «расходится» (ошибка больше самого решения), Рунге-Кутта — нет. С шагом 0,01 Эйлер уже не расходится.</source>
+        <translation>The mass on the spring up to Tk = 100 s. Press «numerically by» with «Euler», then with «Runge-Kutta», then «in increments», all at the step 0.1: in the journal Euler and the increments show «diverges» (the error is larger than the solution itself), Runge-Kutta does not. At the step 0.01 Euler no longer diverges.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Файл</source>
@@ -1744,6 +1914,18 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     <message>
         <source>У расчета № %1 нет сохраненных данных шагов</source>
         <translation>Run No. %1 has no saved data of its steps</translation>
+    </message>
+    <message>
+        <source>Уроки</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <source>Уроки не найдены в папке %1</source>
+        <translation>No lessons found in the folder %1</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>Guide</translation>
     </message>
 </context>
 <context>
@@ -2020,10 +2202,6 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
         <translation>The error of one of the runs is so small that it cannot be told from the rounding of numbers in the computer: it tells nothing of the method&apos;s order.</translation>
     </message>
     <message>
-        <source>Ошибка одного из расчетов больше самого решения: при таком шаге на этом отрезке времени метод неустойчив. Уменьшите шаг или время Tk.</source>
-        <translation>The error of one of the runs is larger than the solution itself: at this step, over this span of time, the method is unstable. Make the step or the time Tk smaller.</translation>
-    </message>
-    <message>
         <source>Ошибка не уменьшилась, когда шаг уменьшили вдвое: порядок не определить (обычно это накопление ошибок округления за очень много шагов).</source>
         <translation>The error did not fall when the step was halved: the order cannot be told (usually the rounding errors of very many steps add up).</translation>
     </message>
@@ -2162,6 +2340,14 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     <message>
         <source>нет точного решения: mg1 = 2·P / Vgo² не вычисляется</source>
         <translation>no exact solution: mg1 = 2·P / Vgo² cannot be computed</translation>
+    </message>
+    <message>
+        <source>Ошибка этого расчета больше самого решения: при таком шаге на этом отрезке времени метод неустойчив, и порядок по ней не определить. Уменьшите шаг или время Tk.</source>
+        <translation>The error of this run is larger than the solution itself: at this step, over this span of time, the method is unstable, and its error tells nothing of the order. Make the step or the time Tk smaller.</translation>
+    </message>
+    <message>
+        <source>Расчет с вдвое большим шагом (строкой выше) расходится: его ошибка ничего не говорит о порядке метода, и порядок этого расчета не с чем сравнить.</source>
+        <translation>The run at twice the step (the row above) diverges: its error tells nothing of the method&apos;s order, so this run has nothing to be compared with.</translation>
     </message>
 </context>
 <context>
@@ -2308,6 +2494,14 @@ expect p ≈ 1 for Euler and p ≈ 4 for Runge-Kutta.
     <message>
         <source>комментарий — не строка</source>
         <translation>the comment is no string</translation>
+    </message>
+    <message>
+        <source>Уроки программы не перезаписываются: сохраните задание в другую папку.</source>
+        <translation>The program&apos;s lessons are not written over: save the task in another folder.</translation>
+    </message>
+    <message>
+        <source>Урок «%1»</source>
+        <translation>Lesson «%1»</translation>
     </message>
 </context>
 </TS>

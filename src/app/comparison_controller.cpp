@@ -46,6 +46,9 @@ void ComparisonController::Open() {
     window_->calculate = [this](int halvings) { Calculate(halvings); };
     window_->cancel = [this] { runner_.Cancel(); };
     window_->saveTable = [this] { SaveTable(); };
+    window_->showHelp = [this](const QString& section) {
+      if (showHelp) showHelp(section);
+    };
     window_->showStudyCurves = [this] {
       if (Shown() && window_) window_->ShowCurves(StudyCurves(*Shown()));
     };
@@ -63,17 +66,21 @@ void ComparisonController::Open() {
 void ComparisonController::ShowJournalRows(const QList<int>& rows) {
   Open();
   if (rows.isEmpty()) {
-    ShowMessageBox(window_, QCoreApplication::translate(
-                                "Comparison", "Выберите в журнале расчеты, которые показать."));
+    ShowMessageBox(
+        window_,
+        QCoreApplication::translate("Comparison", "Выберите в журнале расчеты, которые показать."),
+        MessageKind::Information);
     return;
   }
   std::optional<CurveSource> curves = JournalCurves(journal_, rows);
   if (!curves) {
-    ShowMessageBox(window_, QCoreApplication::translate(
-                                "Comparison",
-                                "У выбранных расчетов нет шагов по времени T: выберите в журнале "
-                                "расчеты кнопок «аналитически», «численно методом», «в "
-                                "приращениях» или развертки по T."));
+    ShowMessageBox(window_,
+                   QCoreApplication::translate(
+                       "Comparison",
+                       "У выбранных расчетов нет шагов по времени T: выберите в журнале "
+                       "расчеты кнопок «аналитически», «численно методом», «в "
+                       "приращениях» или развертки по T."),
+                   MessageKind::Information);
     return;
   }
   window_->ShowCurves(std::move(*curves));
@@ -83,15 +90,17 @@ void ComparisonController::Calculate(int halvings) {
   if (runner_.Running()) return;
   // A run of the main window changes its boxes as it goes (the sweep writes m1 at every step).
   if (form_.RunInProgress()) {
-    ShowMessageBox(window_, QCoreApplication::translate("Comparison",
-                                                        "Дождитесь конца расчета в главном окне."));
+    ShowMessageBox(
+        window_,
+        QCoreApplication::translate("Comparison", "Дождитесь конца расчета в главном окне."),
+        MessageKind::Warning);
     return;
   }
   StudyInputs in;
   try {
     in = ReadStudyInputs(form_, halvings);
   } catch (const Failure&) {
-    ShowMessageBox(window_, messages::InputError());
+    ShowMessageBox(window_, messages::InputError(), MessageKind::Warning);
     return;
   }
   runner_.Start(std::move(in));
@@ -120,8 +129,10 @@ void ComparisonController::Finished(std::shared_ptr<const StudyResult> result) {
 
 void ComparisonController::SaveTable() {
   if (!Shown()) {
-    ShowMessageBox(window_, QCoreApplication::translate("Comparison",
-                                                        "Таблицы еще нет: нажмите «Рассчитать»."));
+    ShowMessageBox(
+        window_,
+        QCoreApplication::translate("Comparison", "Таблицы еще нет: нажмите «Рассчитать»."),
+        MessageKind::Information);
     return;
   }
   saver_.Save(window_, ProposedStudyFileName(), StudyCsv(Shown()->runs));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -28,6 +29,9 @@ class ComparisonController {
   void Open();
   // The journal's rows given (model rows) on the tab "Кривые".
   void ShowJournalRows(const QList<int>& rows);
+
+  // What the window's F1 and "?" do: show the guide at the section given.
+  std::function<void(const QString& section)> showHelp;
 
   // The window, or null while none is open.
   ComparisonWindow* Window() const { return window_; }

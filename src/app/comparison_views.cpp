@@ -23,11 +23,12 @@ QString DivergesTooltip() {
       "Ошибка больше самого решения: при таком шаге на этом отрезке времени метод неустойчив.");
 }
 
-// The largest error, or what stands in its place for a run that has none.
+// The largest error, or what stands in its place for a run that has none. A run diverges by its
+// S error, as its ending says; both of its errors stand out then.
 TableCell ErrorCell(const StudyRun& run, ErrorOf quantity) {
   if (!run.HasErrors()) return Cell(QStringLiteral("—"), EndingText(run), true);
   const double error = MaxError(run, quantity);
-  const bool diverges = Diverges(error, MaxExact(run, quantity));
+  const bool diverges = Diverges(run.errors);
   const QString exact =
       QCoreApplication::translate("Comparison", "наибольшее |точное| за расчет: %1")
           .arg(ShortNumber(MaxExact(run, quantity)));
@@ -79,27 +80,40 @@ QStringList HeaderTooltips() {
           QCoreApplication::translate("Comparison", "Чем закончился расчет.")};
 }
 
-QString NoteOf(const StudyResult& result) {
-  const StudyInputs& in = result.inputs;
-  QString note =
-      QCoreApplication::translate(
-          "Comparison", "Каждый шаг сравнен с точным решением на отрезке от 0 до T = %1 с")
-          .arg(ShortNumber(in.EndTime()));
+// The interval compared, as "от 0 до T = 180 с" with the rocket's burn-out where it ends there.
+QString IntervalOf(const StudyInputs& in) {
+  QString interval = QCoreApplication::translate("Comparison", "на отрезке от 0 до T = %1 с")
+                         .arg(ShortNumber(in.EndTime()));
   if (in.burnOut) {
-    note +=
+    interval +=
         QCoreApplication::translate(
             "Comparison", " (ракета: до выгорания топлива, когда израсходовано 0,9·m1; Tk = %1 с)")
             .arg(ShortNumber(in.numerical.Tk.Value()));
   }
-  // The time once the study has ended.
-  if (result.wallSeconds > 0) {
-    note += QCoreApplication::translate("Comparison", ". Расчет занял %1 с.")
-                .arg(ShortNumber(result.wallSeconds));
-  } else {
-    note += QLatin1Char('.');
+  return interval;
+}
+
+QString NoteOf(const StudyResult& result) {
+  // The time once the study has ended; while it goes on, none.
+  const QString took = result.wallSeconds > 0
+                           ? QCoreApplication::translate("Comparison", "Расчет занял %1 с.")
+                                 .arg(ShortNumber(result.wallSeconds))
+                           : QString();
+  if (result.cancelled) {
+    // Only what was done: the runs that ended before the cancel.
+    const auto ended =
+        std::count_if(result.runs.begin(), result.runs.end(),
+                      [](const StudyRun& run) { return run.ending != StudyEnding::Cancelled; });
+    return QCoreApplication::translate("Comparison",
+                                       "Расчет отменен: закончены %1 из %2 расчетов; шаги "
+                                       "законченных сравнены с точным решением %3. %4")
+        .arg(ended)
+        .arg(result.runs.size())
+        .arg(IntervalOf(result.inputs), took);
   }
-  if (result.cancelled) note = QCoreApplication::translate("Comparison", "Расчет отменен. ") + note;
-  return note;
+  return QCoreApplication::translate("Comparison", "Каждый шаг сравнен с точным решением %1. %2")
+      .arg(IntervalOf(result.inputs), took)
+      .trimmed();
 }
 
 // The runs as curves; the exact energy once, from the first run that has it (the runs share one

@@ -20,6 +20,7 @@ MainMenu::MainMenu(QWidget* window)
       help(bar->addMenu(QCoreApplication::translate("MainWindow", "&Справка"))),
       comment(new QLabel(bar)),
       recentTasks(new QMenu(QCoreApplication::translate("MainWindow", "Недавние задания"), file)),
+      lessons(new QMenu(QCoreApplication::translate("MainWindow", "Уроки"), file)),
       beforeExit(nullptr) {
   file->setObjectName(QStringLiteral("FileMenu"));
   view->setObjectName(QStringLiteral("ViewMenu"));
@@ -32,6 +33,8 @@ MainMenu::MainMenu(QWidget* window)
   comment->setContentsMargins(0, 0, 6, 0);
   bar->setCornerWidget(comment, Qt::TopRightCorner);
   recentTasks->setObjectName(QStringLiteral("RecentTasksMenu"));
+  lessons->setObjectName(QStringLiteral("LessonsMenu"));
+  lessons->setToolTipsVisible(true);
   beforeExit = file->addSeparator();
 }
 

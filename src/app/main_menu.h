@@ -23,6 +23,7 @@ struct MainMenu {
   QMenu* help;
   QLabel* comment;
   QMenu* recentTasks;   // "Недавние задания", inside "Файл"
+  QMenu* lessons;       // "Уроки", inside "Файл"
   QAction* beforeExit;  // the separator above "Выход": the file's own entries go before it
 
   // Shows the task's comment, shortened to the room there is; the whole text is its tooltip.

@@ -21,6 +21,7 @@
 #include "motion/motion_clicks.h"
 #include "shell_handlers.h"
 #include "sweep/run_sweep.h"
+#include "task/lessons.h"
 #include "task/task_controls.h"
 #include "ui/message_box.h"
 #include "ui/pace_menu.h"
@@ -105,7 +106,8 @@ MainWindow::MainWindow()
     const ComparisonWindow* comparison = comparison_.Window();
     return (window_.isVisible() ? 1 : 0) + (about_ && about_->isVisible() ? 1 : 0) +
            (journal_ && journal_->isVisible() ? 1 : 0) +
-           (comparison && comparison->isVisible() ? 1 : 0);
+           (comparison && comparison->isVisible() ? 1 : 0) +
+           (guide_ && guide_->isVisible() ? 1 : 0);
   };
 
   openJournal_ =
@@ -137,6 +139,7 @@ MainWindow::MainWindow()
 
   BuildMenuBar();
   WatchTasks();
+  comparison_.showHelp = [this](const QString& section) { OpenGuide(section); };
   Load(form_);
 }
 
@@ -147,6 +150,7 @@ void MainWindow::BuildMenuBar() {
       file, QCoreApplication::translate("MainWindow", "Открыть задание…"),
       QKeySequence(Qt::CTRL | Qt::Key_O), [this] { tasks_.OpenChosen(); }, end);
   file->insertMenu(end, menu_.recentTasks);
+  file->insertMenu(end, menu_.lessons);
   AddEntry(
       file, QCoreApplication::translate("MainWindow", "Сохранить задание"),
       QKeySequence(Qt::CTRL | Qt::Key_S), [this] { tasks_.Save(); }, end);
@@ -175,11 +179,39 @@ void MainWindow::BuildMenuBar() {
   menu_.view->addSeparator();
   menu_.view->addMenu(pace_);
 
+  AddEntry(menu_.help, QCoreApplication::translate("MainWindow", "Руководство"), QKeySequence(),
+           [this] { OpenGuide(QString::fromLatin1(guide_sections::kStart)); });
   AddEntry(menu_.help, QCoreApplication::translate("MainWindow", "О программе"),
            QKeySequence(Qt::Key_F1), [this] { OpenAbout(); });
 
   window_.SetMenuBar(menu_.bar);
   ShowTaskState();
+  SetLessonFolder(LessonFolder(QCoreApplication::applicationDirPath()));
+}
+
+void MainWindow::SetLessonFolder(const QString& folder) {
+  tasks_.SetLessonFolder(folder);
+  ShowLessons();
+}
+
+void MainWindow::ShowLessons() {
+  QMenu* menu = menu_.lessons;
+  menu->clear();
+  for (const Lesson& lesson : Lessons()) {
+    const QString path = QDir(tasks_.LessonFolder()).filePath(QString::fromUtf8(lesson.file));
+    if (!QFileInfo(path).isFile()) continue;
+    QAction* entry =
+        menu->addAction(LessonTitle(lesson).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    entry->setToolTip(LessonComment(lesson));
+    QObject::connect(entry, &QAction::triggered, &window_, [this, path] { tasks_.Open(path); });
+  }
+  if (menu->isEmpty()) {
+    QAction* none =
+        menu->addAction(QCoreApplication::translate("MainWindow", "Уроки не найдены в папке %1")
+                            .arg(QDir::toNativeSeparators(tasks_.LessonFolder()))
+                            .replace(QLatin1Char('&'), QStringLiteral("&&")));
+    none->setEnabled(false);
+  }
 }
 
 void MainWindow::WatchTasks() {
@@ -222,6 +254,15 @@ void MainWindow::ShowTaskState() {
 MainWindow::~MainWindow() {
   delete about_;
   delete journal_;
+  delete guide_;
+}
+
+void MainWindow::OpenGuide(const QString& section) {
+  if (!guide_) guide_ = new GuideWindow();
+  guide_->show();
+  guide_->raise();
+  guide_->activateWindow();
+  guide_->ShowSection(section);
 }
 
 void MainWindow::OpenJournal() {
@@ -233,6 +274,7 @@ void MainWindow::OpenJournal() {
     journal_->saveJournal = [this] { SaveJournal(); };
     journal_->showOnChart = [this](const QList<int>& rows) { comparison_.ShowJournalRows(rows); };
     journal_->openComparison = [this] { comparison_.Open(); };
+    journal_->showHelp = [this] { OpenGuide(QString::fromLatin1(guide_sections::kJournal)); };
   }
   journal_->show();
   journal_->raise();
@@ -253,9 +295,11 @@ void MainWindow::SaveRunData(int row) {
   QWidget* parent = journal_ && journal_->isActiveWindow() ? static_cast<QWidget*>(journal_)
                                                            : static_cast<QWidget*>(&window_);
   if (run.sampleColumns.isEmpty() || run.samples.Samples().empty()) {
-    ShowMessageBox(parent, QCoreApplication::translate(
-                               "MainWindow", "У расчета № %1 нет сохраненных данных шагов")
-                               .arg(QString::number(run.number)));
+    ShowMessageBox(
+        parent,
+        QCoreApplication::translate("MainWindow", "У расчета № %1 нет сохраненных данных шагов")
+            .arg(QString::number(run.number)),
+        MessageKind::Information);
     return;
   }
   saver_.Save(parent, ProposedFileName(run), SamplesCsv(run));
@@ -279,5 +323,6 @@ void MainWindow::Exit() {
   if (!window_.close()) return;
   if (about_) about_->close();
   if (journal_) journal_->close();
+  if (guide_) guide_->close();
   if (ComparisonWindow* comparison = comparison_.Window()) comparison->close();
 }

@@ -11,6 +11,7 @@
 #include "ui/file_saver.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/guide_window.h"
 #include "ui/journal_window.h"
 #include "ui/qt_form.h"
 
@@ -30,6 +31,10 @@ class MainWindow {
   QtForm& Binding() { return form_; }
   // The About window, or null while none is open.
   Form2* About() const { return about_; }
+  // "Справка → Руководство", F1 in the journal and the comparison window: the guide at the
+  // section given (guide_sections), and the guide window while it is open.
+  void OpenGuide(const QString& section);
+  GuideWindow* Guide() const { return guide_; }
   // The journal of the runs clicked since start, its window (null while none is open) and the
   // saving of a run's samples.
   JournalTableModel& Runs() { return runs_; }
@@ -52,6 +57,8 @@ class MainWindow {
   // The task file the window works on, and the menu bar.
   TaskSession& Tasks() { return tasks_; }
   MainMenu& Menu() { return menu_; }
+  // Where "Файл → Уроки" finds the lessons: beside the program, or where a test puts them.
+  void SetLessonFolder(const QString& folder);
 
   void Show() { window_.show(); }
 
@@ -65,6 +72,8 @@ class MainWindow {
   // The title's mark follows every change of an input; a file dropped on the window is opened.
   void WatchTasks();
   void ShowTaskState();
+  // "Уроки": an entry for each lesson the folder holds, in the course's order.
+  void ShowLessons();
 
   Form1 window_;
   QtForm form_;
@@ -74,6 +83,7 @@ class MainWindow {
   FileSaver saver_;
   ComparisonController comparison_{form_, runs_, saver_};
   QPointer<Form2> about_;
+  QPointer<GuideWindow> guide_;
   QPointer<JournalWindow> journal_;
   QList<bool> journalColumns_;  // the columns the journal window shows, while the program runs
   QAction* openComparison_ = nullptr;

@@ -12,6 +12,7 @@
 #include "common/form.h"
 #include "common/messages.h"
 #include "fresh_start.h"
+#include "task/lessons.h"
 #include "task/task_controls.h"
 #include "task/task_file.h"
 #include "task/task_form.h"
@@ -107,34 +108,39 @@ bool TaskSession::Load(const QString& path) {
   if (!reading.Read()) {
     ShowMessageBox(&window_,
                    QCoreApplication::translate("Task", "Не удалось открыть задание %1: %2")
-                       .arg(Shown(absolute), reading.failure));
+                       .arg(Shown(absolute), reading.failure),
+                   MessageKind::Error);
     return false;
   }
   StartAfresh(form_);
   ApplyTask(form_, reading.task);
   Attach(absolute, reading.task.comment);
   if (!reading.unknownNames.isEmpty()) {
-    ShowMessageBox(&window_, QCoreApplication::translate(
-                                 "Task",
-                                 "Задание %1 открыто, но в окне нет полей, групп и флажков "
-                                 "с такими именами, и они пропущены (%2): %3")
-                                 .arg(Shown(absolute))
-                                 .arg(reading.unknownNames.size())
-                                 .arg(reading.unknownNames.join(QStringLiteral(", "))));
+    ShowMessageBox(
+        &window_,
+        QCoreApplication::translate("Task",
+                                    "Задание %1 открыто, но в окне нет полей, групп и флажков "
+                                    "с такими именами, и они пропущены (%2): %3")
+            .arg(Shown(absolute))
+            .arg(reading.unknownNames.size())
+            .arg(reading.unknownNames.join(QStringLiteral(", "))),
+        MessageKind::Warning);
   }
   return true;
 }
 
 bool TaskSession::Save() {
-  if (path_.isEmpty()) return SaveAs();
+  if (path_.isEmpty() || lesson_) return SaveAs();
   return Write(path_, comment_);
 }
 
 bool TaskSession::SaveAs() {
   if (RefusedDuringRun(QCoreApplication::translate("Task", "сохранить задание"))) return false;
+  // A lesson is saved as a task of the user's own, in the user's folder.
   const QString proposed =
       path_.isEmpty() ? QDir(folder_).filePath(QCoreApplication::translate("Task", "задание.%1")
                                                    .arg(QLatin1String(kTaskFileSuffix)))
+      : lesson_       ? QDir(folder_).filePath(QFileInfo(path_).fileName())
                       : path_;
   const QString path = chooseFileToSave(&window_, proposed);
   if (path.isEmpty()) return false;
@@ -145,10 +151,20 @@ bool TaskSession::SaveAs() {
 
 bool TaskSession::Write(const QString& path, const QString& comment) {
   if (RefusedDuringRun(QCoreApplication::translate("Task", "сохранить задание"))) return false;
+  if (InLessonFolder(path)) {
+    ShowMessageBox(&window_,
+                   QCoreApplication::translate("Task",
+                                               "Уроки программы не перезаписываются: сохраните "
+                                               "задание в другую папку."),
+                   MessageKind::Warning);
+    return false;
+  }
   const QByteArray bytes = TaskToJson(TaskFromForm(form_, comment), QLocale());
   if (const std::optional<QString> reason = WriteWholeFile(path, bytes)) {
-    ShowMessageBox(&window_, SaveFailedMessage(QCoreApplication::translate("Saving", "задание"),
-                                               path, *reason));
+    ShowMessageBox(
+        &window_,
+        SaveFailedMessage(QCoreApplication::translate("Saving", "задание"), path, *reason),
+        MessageKind::Error);
     return false;
   }
   Attach(path, comment);
@@ -166,13 +182,15 @@ void TaskSession::Reset() {
   path_.clear();
   comment_.clear();
   modified_ = false;
+  lesson_ = false;
   ShowState();
 }
 
 bool TaskSession::MayClose() { return MayLeaveTask(); }
 
 bool TaskSession::MayLeaveTask() {
-  if (!modified_) return true;
+  // A lesson stays as it is on disk: leaving it loses nothing the user saved.
+  if (!modified_ || lesson_) return true;
   switch (askToSaveChanges(&window_)) {
     case QMessageBox::Save:
       return Save();
@@ -189,7 +207,8 @@ bool TaskSession::RefusedDuringRun(const QString& action) {
                  QCoreApplication::translate("Task",
                                              "Пока идет расчет, %1 нельзя: дождитесь его конца "
                                              "или нажмите «Остановить».")
-                     .arg(action));
+                     .arg(action),
+                 MessageKind::Warning);
   return true;
 }
 
@@ -204,11 +223,36 @@ void TaskSession::InputsChanged() {
 void TaskSession::Attach(const QString& path, const QString& comment) {
   path_ = path;
   comment_ = comment;
+  lesson_ = InLessonFolder(path);
+  lessonTitle_ = QFileInfo(path).completeBaseName();
+  if (lesson_) {
+    // A lesson of the program speaks the language of the interface.
+    for (const Lesson& lesson : Lessons()) {
+      if (QFileInfo(path).fileName() != QString::fromUtf8(lesson.file)) continue;
+      lessonTitle_ = LessonTitle(lesson);
+      comment_ = LessonComment(lesson);
+    }
+  } else {
+    folder_ = QFileInfo(path).absolutePath();
+  }
   saved_ = TaskFromForm(form_, comment_);
   modified_ = false;
-  folder_ = QFileInfo(path).absolutePath();
   Remember(path);
   ShowState();
+}
+
+void TaskSession::SetLessonFolder(const QString& folder) {
+  lessonFolder_ = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
+}
+
+bool TaskSession::InLessonFolder(const QString& path) const {
+  if (lessonFolder_.isEmpty()) return false;
+  const QFileInfo file(path);
+  const QFileInfo folder(lessonFolder_);
+  const QString in = file.absolutePath();
+  return in == folder.absoluteFilePath() ||
+         (!folder.canonicalFilePath().isEmpty() &&
+          QFileInfo(in).canonicalFilePath() == folder.canonicalFilePath());
 }
 
 void TaskSession::Remember(const QString& path) {
@@ -218,10 +262,11 @@ void TaskSession::Remember(const QString& path) {
 }
 
 void TaskSession::ShowState() {
-  window_.setWindowTitle(
-      path_.isEmpty()
-          ? messages::Title()
-          : QStringLiteral("%1[*] — %2").arg(QFileInfo(path_).fileName(), messages::Title()));
+  const QString shown = lesson_ ? QCoreApplication::translate("Task", "Урок «%1»").arg(lessonTitle_)
+                                : QFileInfo(path_).fileName();
+  window_.setWindowTitle(path_.isEmpty()
+                             ? messages::Title()
+                             : QStringLiteral("%1[*] — %2").arg(shown, messages::Title()));
   window_.setWindowModified(modified_);
   if (changed) changed();
 }

@@ -22,11 +22,12 @@ class TaskSession {
   TaskSession(QWidget& window, Form& form);
 
   // "Открыть задание…", and a file named on the command line, dropped, or chosen among the recent
-  // ones. A file that cannot be opened gives a message and changes nothing. Returns whether the
-  // task was opened.
+  // ones or the lessons. A file that cannot be opened gives a message and changes nothing. Returns
+  // whether the task was opened.
   bool Open(const QString& path);
   void OpenChosen();
-  // "Сохранить задание": into the task's file, or as a new one when there is none.
+  // "Сохранить задание": into the task's file, or as a new one when there is none or the task is
+  // a lesson.
   bool Save();
   // "Сохранить задание как…": asks for the file and the comment.
   bool SaveAs();
@@ -40,6 +41,11 @@ class TaskSession {
   void InputsChanged();
 
   const QString& Path() const { return path_; }  // empty while there is no task file
+  // The folder of the lessons: a task opened from it is a lesson, which is never written over (a
+  // save asks for a new file) and is left without the question about unsaved changes.
+  void SetLessonFolder(const QString& folder);
+  const QString& LessonFolder() const { return lessonFolder_; }
+  bool IsLesson() const { return lesson_; }
   const QString& Comment() const { return comment_; }
   bool HasUnsavedChanges() const { return modified_; }
   // The task files opened or saved since the program started, the latest first.
@@ -67,6 +73,7 @@ class TaskSession {
   // or reset then. Shows why and returns true when a run is in progress.
   bool RefusedDuringRun(const QString& action);
   bool Write(const QString& path, const QString& comment);
+  bool InLessonFolder(const QString& path) const;
   // The window now holds exactly the task of the file at path.
   void Attach(const QString& path, const QString& comment);
   void Remember(const QString& path);
@@ -80,4 +87,7 @@ class TaskSession {
   TaskRecord saved_;  // the inputs as the file holds them
   bool modified_ = false;
   QStringList recent_;
+  QString lessonFolder_;
+  bool lesson_ = false;
+  QString lessonTitle_;
 };

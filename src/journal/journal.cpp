@@ -37,8 +37,8 @@ void Journal::FindOrder(RunRecord& record) const {
   const RunRecord& partner = rows_[*found];
   record.orderPartner = OrderPartner{partner.number, *partner.step, partner.errors.maxErrorS};
   // An error at the rounding level says nothing about the method: neither does its ratio.
-  if (DisplacementAtRoundingLevel(partner.errors, partner.steps) ||
-      DisplacementAtRoundingLevel(record.errors, record.steps)) {
+  if (DisplacementAtRoundingLevel(partner.errors, partner.StepsCompared()) ||
+      DisplacementAtRoundingLevel(record.errors, record.StepsCompared())) {
     record.orderState = OrderState::RoundingLevel;
     return;
   }

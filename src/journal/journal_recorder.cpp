@@ -8,7 +8,9 @@
 #include "common/failures.h"
 #include "common/messages.h"
 #include "divergence.h"
+#include "motion/burn_out_time.h"
 #include "motion/motion_problem.h"
+#include "motion/time_grid.h"
 #include "problem_text.h"
 #include "run_ending.h"
 #include "run_selections.h"
@@ -30,6 +32,9 @@ struct JournalRecorder::OpenRun {
   bool problemRead = false;
   bool timeRun = false;            // its steps are in time: T, S, V, F
   std::optional<double> stepToTk;  // Tk, for a run whose T grows by its step until it gets there
+  std::optional<double>
+      compareUntil;           // s: the steps after the one that reaches it are not compared
+  bool pastCompared = false;  // a step has reached compareUntil
 };
 
 namespace {
@@ -103,6 +108,7 @@ void JournalRecorder::Begin(RunButton button) {
   run->record.button = button;
   run->record.selections = RunSelections(form_, button);
   run->record.method = RunMethod(form_, button);
+  run->record.problemName = RunProblem(form_, button);
   run->side.samples = SampleStore();
   open_.push_back(std::move(run));
 }
@@ -139,6 +145,15 @@ void JournalRecorder::MotionProblemRead(const MotionProblem& problem, double ste
     run->side.reference = MotionClosedForm(problem, EquationKind::ForcedMass, problem.spring);
   }
   if (run->side.reference) r.reference = ReferenceState::Compared;
+  // Euler and Runge-Kutta go on past the rocket's burn-out to Tk, where its closed form soon has
+  // no value: they are compared up to the burn-out, step for step as the study compares them.
+  if (r.button == RunButton::Numerical && problem.equation == EquationKind::Rocket) {
+    const std::optional<double> burnOut = BurnOutTime(problem);
+    if (burnOut && *burnOut < problem.Tk.Value()) {
+      run->compareUntil = burnOut;
+      r.comparedOnly = ComparedSpan{*burnOut, 0};
+    }
+  }
 }
 
 void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
@@ -182,7 +197,12 @@ void JournalRecorder::Step(const std::array<double, 4>& values, bool time) {
   RunRecord& r = run->record;
   ++r.steps;
   run->last = values;
-  worker_.Add(run->side, time && r.reference == ReferenceState::Compared, values);
+  const bool compared = time && r.reference == ReferenceState::Compared && !run->pastCompared;
+  worker_.Add(run->side, compared, values);
+  if (compared && run->compareUntil) {
+    ++r.comparedOnly->steps;
+    run->pastCompared = !BeforeEndTime(Real(values[0]), Real(*run->compareUntil));
+  }
 }
 
 void JournalRecorder::SettleSide(OpenRun& run) {

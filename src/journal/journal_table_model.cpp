@@ -10,6 +10,10 @@ namespace {
 QString Number(double value) { return ShortNumber(value); }
 QString Number(const std::optional<double>& value) { return value ? Number(*value) : QString(); }
 
+QString EndingText(const RunRecord& r) {
+  return QString(r.ending).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
+}
+
 QString FinalValuesText(const RunRecord& r) {
   QStringList parts;
   for (const auto& [name, value] : r.finalValues)
@@ -17,22 +21,73 @@ QString FinalValuesText(const RunRecord& r) {
   return parts.join(QStringLiteral("; "));
 }
 
+// "сравнено до T = 180 с — …": the rocket's steps compared up to its burn-out.
+QString ComparedSpanText(const ComparedSpan& span) {
+  return QCoreApplication::translate(
+             "Journal",
+             "сравнено до T = %1 с — до выгорания топлива (0,9·m1), как в «Сравнении методов»")
+      .arg(Number(span.until));
+}
+
 QString ExactSolutionText(const RunRecord& r) {
   switch (r.reference) {
     case ReferenceState::None:
       return QString();
     case ReferenceState::Compared:
-      return r.steps > 0 ? QCoreApplication::translate("Journal", "сравнено") : QString();
+      if (r.steps == 0) return QString();
+      return r.comparedOnly ? ComparedSpanText(*r.comparedOnly)
+                            : QCoreApplication::translate("Journal", "сравнено");
     case ReferenceState::Unavailable:
       return r.referenceNote;
   }
   return QString();
 }
 
+// Why the row has no errors against the closed form.
+QString WhyNotCompared(const RunRecord& r) {
+  if (r.button == RunButton::Calculate) {
+    return QCoreApplication::translate(
+        "Journal", "«Выполнить расчет» считает одно приращение: его не с чем сравнить");
+  }
+  if (r.button == RunButton::Analytic) {
+    return QCoreApplication::translate(
+        "Journal", "«аналитически» — это и есть точное решение: его не с чем сравнить");
+  }
+  if (r.steps == 0) {
+    return QCoreApplication::translate("Journal", "расчет не сделал ни одного шага (%1)")
+        .arg(EndingText(r));
+  }
+  if (r.reference == ReferenceState::Unavailable) return r.referenceNote;
+  return QCoreApplication::translate(
+      "Journal",
+      "у этой задачи нет точного решения: оно есть у «численно методом», у «в приращениях» и у "
+      "развертки по T в приращениях топливной ракеты без сопротивления");
+}
+
+// The tooltip of an error cell: why it is empty, or how far the steps were compared.
+QString ErrorTip(const RunRecord& r) {
+  if (!r.HasErrors()) {
+    return QCoreApplication::translate("Journal", "Не сравнено с точным решением:\n%1")
+        .arg(WhyNotCompared(r));
+  }
+  return r.comparedOnly ? ComparedSpanText(*r.comparedOnly) : QString();
+}
+
+// The tooltip of the step: why a run has none.
+QString StepTip(const RunRecord& r) {
+  if (r.step) return QString();
+  if (r.button == RunButton::Calculate) {
+    return QCoreApplication::translate(
+        "Journal", "«Выполнить расчет» считает одно приращение: шага у него нет");
+  }
+  return QCoreApplication::translate("Journal", "Расчет закончился, не прочитав шаг: %1")
+      .arg(EndingText(r));
+}
+
 QString OrderText(const RunRecord& r) {
   switch (r.orderState) {
     case OrderState::Computed:
-      return Number(r.order);
+      return OrderNumber(*r.order);
     case OrderState::RoundingLevel:
       return QCoreApplication::translate("Journal", "≈ округление");
     default:
@@ -44,9 +99,16 @@ QString OrderTip(const RunRecord& r) {
   const auto number = [](int n) { return QString::number(n); };
   switch (r.orderState) {
     case OrderState::NotCompared:
+      if (!r.HasErrors()) {
+        return QCoreApplication::translate("Journal",
+                                           "Порядка нет: расчет не сравнен с точным решением,\n%1")
+            .arg(WhyNotCompared(r));
+      }
       return QCoreApplication::translate(
-          "Journal",
-          "Порядок есть только у расчета,\nкоторый дошел до конца и сравнен с точным решением");
+                 "Journal",
+                 "Порядка нет: расчет не дошел до своего конца (%1),\nа порядок есть только у "
+                 "расчета, который дошел до конца")
+          .arg(EndingText(r));
     case OrderState::Diverges:
       return QCoreApplication::translate(
           "Journal", "Расчет расходится: его ошибка ничего не говорит о порядке метода");
@@ -76,10 +138,6 @@ QString OrderTip(const RunRecord& r) {
   return QString();
 }
 
-QString EndingText(const RunRecord& r) {
-  return QString(r.ending).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
-}
-
 QString EndingTip(const RunRecord& r) {
   QString tip = r.diverges ? QCoreApplication::translate("Journal",
                                                          "Ошибка S выросла больше самого решения\n"
@@ -87,6 +145,8 @@ QString EndingTip(const RunRecord& r) {
                                                          "метод неустойчив при этом шаге.\n"
                                                          "Уменьшите шаг или выберите другой метод.")
                            : EndingText(r);
+  if (r.comparedOnly && r.HasErrors())
+    tip += QStringLiteral("\n") + ComparedSpanText(*r.comparedOnly);
   if (!r.messages.empty()) {
     tip += QStringLiteral("\n") +
            QCoreApplication::translate("Journal", "Сообщения: %1").arg(MessagesText(r));
@@ -135,6 +195,8 @@ QString DisplayText(const RunRecord& r, int column) {
       return r.started.time().toString(QStringLiteral("HH:mm:ss"));
     case JournalTableModel::Button:
       return ButtonCaption(r.button);
+    case JournalTableModel::Problem:
+      return r.problemName;
     case JournalTableModel::Method:
       return r.method;
     case JournalTableModel::Selections:
@@ -169,6 +231,15 @@ QString ToolTip(const RunRecord& r, int column) {
   switch (column) {
     case JournalTableModel::Button:
       return r.selections;
+    case JournalTableModel::Problem:
+      return r.problem.isEmpty() ? r.selections : r.problem;
+    case JournalTableModel::Step:
+      return StepTip(r);
+    case JournalTableModel::ErrorS:
+    case JournalTableModel::ErrorV:
+    case JournalTableModel::RelativeErrorS:
+    case JournalTableModel::RelativeErrorV:
+      return ErrorTip(r);
     case JournalTableModel::Selections:
     case JournalTableModel::FinalValues:
     case JournalTableModel::ExactSolution:
@@ -204,6 +275,11 @@ const ColumnHeader kHeaders[JournalTableModel::ColumnCount] = {
      QT_TRANSLATE_NOOP("Journal", "Когда расчет начат: часы, минуты, секунды"), false},
     {QT_TRANSLATE_NOOP("Journal", "расчет"),
      QT_TRANSLATE_NOOP("Journal", "Какой кнопкой запущен расчет"), true},
+    {QT_TRANSLATE_NOOP("Journal", "задача"),
+     QT_TRANSLATE_NOOP("Journal",
+                       "Какая задача решена: ракета, безтопливная ракета, масса на пружине или "
+                       "масса под силой cos(w·T) без пружины; ее значения — в подсказке ячейки"),
+     true},
     {QT_TRANSLATE_NOOP("Journal", "метод"),
      QT_TRANSLATE_NOOP("Journal",
                        "Как решена задача: аналитически (по точной формуле), методом Эйлера или "

@@ -6,14 +6,16 @@
 #include "journal.h"
 
 // The journal as a table, one row per run, oldest first. Numbers are shown in the user's locale
-// with 6 significant digits; the sort role gives them as numbers. Every header has a tooltip that
-// says what its column is; long texts have theirs in the cell's tooltip.
+// with 6 significant digits (the order p with 3); the sort role gives them as numbers. Every header
+// has a tooltip that says what its column is; long texts have theirs in the cell's tooltip, and a
+// cell left empty says why in its tooltip.
 class JournalTableModel : public QAbstractTableModel {
  public:
   enum Column {
     Number,
     TimeOfDay,
     Button,
+    Problem,
     Method,
     Selections,
     Step,
@@ -35,7 +37,8 @@ class JournalTableModel : public QAbstractTableModel {
 
   explicit JournalTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-  // Whether a new window shows the column: №, расчет, метод, шаг, окончание, both errors, p.
+  // Whether a new window shows the column: №, расчет, задача, метод, шаг, окончание, both errors,
+  // p.
   static bool ShownByDefault(int column);
 
   void Add(RunRecord record);

@@ -38,6 +38,14 @@ enum class OrderState {
   Undefined,      // the errors give no finite p
 };
 
+// The steps of a run compared only up to a time before its end: the rocket's numerical run to a Tk
+// past its burn-out, compared up to the burn-out as the study compares it (past it the rocket
+// would burn the rest, and its closed form soon has no value).
+struct ComparedSpan {
+  double until = 0;        // s: the burn-out; the first step that reaches it is the last compared
+  std::int64_t steps = 0;  // the steps compared
+};
+
 // The earlier run the order is worked out against: the same method and problem at twice the step.
 struct OrderPartner {
   int number = 0;
@@ -50,6 +58,7 @@ struct RunRecord {
   int number = 0;  // 1 for the first run of the program
   QDateTime started;
   RunButton button = RunButton::Calculate;
+  QString problemName;  // which problem, in a word or two: "ракета", "масса на пружине"
   QString method;  // how the problem was solved, in a word or two: "Эйлер", "аналитически"
   QString selections;  // the options that decide the run, as "name: choice; …"
   // Everything that decides the problem except the step: two runs with the same key differ at
@@ -70,9 +79,10 @@ struct RunRecord {
   double wallSeconds = 0;
 
   ReferenceState reference = ReferenceState::None;
-  QString referenceNote;        // why there is no exact solution
-  ErrorSummary errors;          // over the steps compared
-  std::optional<double> order;  // observed order of the S error against the partner
+  QString referenceNote;                     // why there is no exact solution
+  ErrorSummary errors;                       // over the steps compared
+  std::optional<ComparedSpan> comparedOnly;  // set where not every step was compared
+  std::optional<double> order;               // observed order of the S error against the partner
   OrderState orderState = OrderState::NotCompared;
   std::optional<OrderPartner> orderPartner;
 
@@ -86,8 +96,10 @@ struct RunRecord {
   ClosedFormReference closedForm;
   std::optional<SpringEnergy> spring;
 
-  // The errors are those of a complete comparison.
+  // The errors are those of a complete comparison (up to the burn-out where comparedOnly says so).
   bool HasErrors() const { return reference == ReferenceState::Compared && steps > 0; }
+  // How many steps the errors are over.
+  std::int64_t StepsCompared() const { return comparedOnly ? comparedOnly->steps : steps; }
 };
 
 // "Ошибка решения × 19999; Введите правильно данные"

@@ -120,3 +120,21 @@ QString RunMethod(const Form& f, RunButton button) {
   }
   return {};
 }
+
+QString RunProblem(const Form& f, RunButton button) {
+  switch (button) {
+    case RunButton::Calculate:
+    case RunButton::Sweep:
+      return f.IsSelected(Control::Option1)
+                 ? QCoreApplication::translate("Journal", "ракета")
+                 : QCoreApplication::translate("Journal", "безтопливная ракета");
+    case RunButton::Analytic:
+    case RunButton::Numerical:
+    case RunButton::Increments:
+      if (!ForcedMass(f)) return QCoreApplication::translate("Journal", "ракета");
+      return f.IsChecked(Control::Check3)
+                 ? QCoreApplication::translate("Journal", "масса на пружине")
+                 : QCoreApplication::translate("Journal", "масса под силой cos");
+  }
+  return {};
+}

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include "journal/divergence.h"
 #include "journal/rounding_level.h"
+#include "journal/short_number.h"
 
 double MaxError(const StudyRun& run, ErrorOf quantity) {
   return quantity == ErrorOf::S ? run.errors.maxErrorS : run.errors.maxErrorV;
@@ -18,15 +18,12 @@ double MaxExact(const StudyRun& run, ErrorOf quantity) {
 
 OrderCell OrderBetween(const StudyRun& coarse, const StudyRun& fine, ErrorOf quantity) {
   if (!coarse.HasErrors() || !fine.HasErrors()) return {};
-  const auto atRounding = [quantity](const StudyRun& run) {
-    if (quantity == ErrorOf::S) return DisplacementAtRoundingLevel(run.errors, run.steps);
-    return AtRoundingLevel(run.errors.maxErrorV, run.errors.maxExactV, run.steps);
+  if (Diverges(fine.errors)) return {OrderKind::Diverges};
+  if (Diverges(coarse.errors)) return {OrderKind::PartnerDiverges};
+  const auto atRounding = [](const StudyRun& run) {
+    return DisplacementAtRoundingLevel(run.errors, run.steps);
   };
   if (atRounding(coarse) || atRounding(fine)) return {OrderKind::Rounding};
-  const auto diverges = [quantity](const StudyRun& run) {
-    return Diverges(MaxError(run, quantity), MaxExact(run, quantity));
-  };
-  if (diverges(coarse) || diverges(fine)) return {OrderKind::Diverges};
   const std::optional<double> p =
       ObservedOrder(MaxError(coarse, quantity), coarse.step, MaxError(fine, quantity), fine.step);
   if (!p) return {};
@@ -37,12 +34,10 @@ OrderCell OrderBetween(const StudyRun& coarse, const StudyRun& fine, ErrorOf qua
 QString OrderText(const OrderCell& cell) {
   switch (cell.kind) {
     case OrderKind::None:
+    case OrderKind::PartnerDiverges:
       return QString();
-    case OrderKind::Order: {
-      QLocale locale;
-      locale.setNumberOptions(QLocale::OmitGroupSeparator);
-      return locale.toString(cell.p, 'f', 2);
-    }
+    case OrderKind::Order:
+      return OrderNumber(cell.p);
     case OrderKind::Rounding:
       return QCoreApplication::translate("Study", "≈ округление");
     case OrderKind::Diverges:
@@ -74,8 +69,13 @@ QString OrderTooltip(const OrderCell& cell) {
     case OrderKind::Diverges:
       return QCoreApplication::translate(
           "Study",
-          "Ошибка одного из расчетов больше самого решения: при таком шаге на этом отрезке "
-          "времени метод неустойчив. Уменьшите шаг или время Tk.");
+          "Ошибка этого расчета больше самого решения: при таком шаге на этом отрезке времени "
+          "метод неустойчив, и порядок по ней не определить. Уменьшите шаг или время Tk.");
+    case OrderKind::PartnerDiverges:
+      return QCoreApplication::translate(
+          "Study",
+          "Расчет с вдвое большим шагом (строкой выше) расходится: его ошибка ничего не говорит "
+          "о порядке метода, и порядок этого расчета не с чем сравнить.");
     case OrderKind::NotDecreasing:
       return QCoreApplication::translate(
           "Study",

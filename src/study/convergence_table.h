@@ -17,11 +17,12 @@ double MaxExact(const StudyRun& run, ErrorOf quantity);
 // What the table says in a cell of the observed order between a run and the one at twice its
 // step.
 enum class OrderKind {
-  None,           // no pair: the first step, or a run of the pair without both errors
-  Order,          // p = log2(e(2h) / e(h)), a measured order
-  Rounding,       // an error of the pair is at the rounding level: no order can be told
-  Diverges,       // an error of the pair exceeds the solution itself
-  NotDecreasing,  // halving the step did not lower the error
+  None,             // no pair: the first step, or a run of the pair without both errors
+  Order,            // p = log2(e(2h) / e(h)), a measured order
+  Rounding,         // an error of the pair is at the rounding level: no order can be told
+  Diverges,         // this run diverges: its error exceeds the solution itself
+  PartnerDiverges,  // the run at twice the step diverges; this one does not
+  NotDecreasing,    // halving the step did not lower the error
 };
 
 struct OrderCell {
@@ -29,11 +30,14 @@ struct OrderCell {
   double p = 0;  // for Order
 };
 
-// The observed order between the run at the coarser step and the run at the finer one.
+// The observed order between the run at the coarser step and the run at the finer one. Whether a
+// run diverges or its error is at the rounding level is judged once for the run, by its S error
+// as the journal judges it, and holds for the orders of S and of V alike: a run never shows an
+// order of V beside "≈ округление" for S.
 OrderCell OrderBetween(const StudyRun& coarse, const StudyRun& fine, ErrorOf quantity);
 
-// The cell's text: the order with two decimals, "≈ округление", "расходится",
-// "не убывает", or empty; and a tooltip that says why.
+// The cell's text: the order with three significant digits, "≈ округление", "расходится" (for
+// the run that diverges), "не убывает", or empty; and a tooltip that says why.
 QString OrderText(const OrderCell& cell);
 QString OrderTooltip(const OrderCell& cell);
 

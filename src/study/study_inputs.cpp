@@ -3,27 +3,10 @@
 #include <cmath>
 
 #include "common/failures.h"
-#include "increment/mass_flow.h"
+#include "motion/burn_out_time.h"
 #include "motion/motion_selections.h"
 #include "motion/read_motion_problem.h"
 #include "sweep/read_sweep_inputs.h"
-
-namespace {
-
-// The time at which the rocket has burned nine tenths of its mass, or nothing where the problem
-// has none (no flow, no mass, a flow that cannot be formed).
-std::optional<double> BurnOutTime(const MotionProblem& problem) {
-  try {
-    const Real mg1 = MassFlowPerSecond(problem.P, problem.Vgo);
-    const Real T = 0.9 * problem.m1 / mg1;
-    if (T > 0) return T.Value();
-  } catch (const ArithmeticFailure&) {
-    // The runs meet the same failure and say so.
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 double StudyInputs::NominalStep(int j) const { return std::ldexp(LargestStep(), -j); }
 

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include "shown_name.h"
 #include "task_controls.h"
 #include "task_numbers.h"
 
@@ -85,7 +86,7 @@ std::vector<Control> Frames() {
 void ReadBoxes(const QJsonObject& boxes, const QLocale& user, TaskReading& reading) {
   ReadNamed(boxes, TaskControlsOfForm1().boxes, reading, [&](Control box, const QJsonValue& text) {
     if (!text.isString())
-      return QCoreApplication::translate("Task", "текст поля %1 — не строка").arg(ControlName(box));
+      return QCoreApplication::translate("Task", "текст поля %1 — не строка").arg(ShownName(box));
     reading.task.boxes[box] = BoxTextFromFile(text.toString(), user);
     return QString();
   });
@@ -96,10 +97,12 @@ void ReadOptions(const QJsonObject& options, TaskReading& reading) {
     const std::optional<Control> option =
         selected.isString() ? ControlNamed(selected.toString()) : std::nullopt;
     if (!option || !Holds(FrameOf(frame)->options, *option)) {
+      const QString named = !selected.isString()
+                                ? QCoreApplication::translate("Task", "с таким именем")
+                            : option ? ShownName(*option)
+                                     : selected.toString();
       return QCoreApplication::translate("Task", "в группе %1 нет переключателя %2")
-          .arg(ControlName(frame), selected.isString()
-                                       ? selected.toString()
-                                       : QCoreApplication::translate("Task", "с таким именем"));
+          .arg(ShownName(frame), named);
     }
     reading.task.options[frame] = *option;
     return QString();
@@ -111,7 +114,7 @@ void ReadChecks(const QJsonObject& checks, TaskReading& reading) {
             [&](Control check, const QJsonValue& on) {
               if (!on.isBool())
                 return QCoreApplication::translate("Task", "флажок %1 — не true и не false")
-                    .arg(ControlName(check));
+                    .arg(ShownName(check));
               reading.task.checks[check] = on.toBool();
               return QString();
             });

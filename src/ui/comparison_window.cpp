@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -33,7 +34,10 @@
 #include "convergence_chart.h"
 #include "curves_chart.h"
 #include "file_saver.h"
+#include "guide_window.h"
+#include "named_button.h"
 #include "readable_table.h"
+#include "screen_fit.h"
 #include "series_style.h"
 #include "status_line.h"
 #include "window_keys.h"
@@ -61,11 +65,7 @@ void NameChart(QChartView* view, const QString& name) {
   view->viewport()->setFocusPolicy(Qt::NoFocus);
 }
 
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
+constexpr auto Button = NamedButton;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent)
   setObjectName(QStringLiteral("ComparisonWindow"));
   SetAccessibleRole(this, QAccessible::Window);
   setWindowTitle(QCoreApplication::translate("Comparison", "Сравнение методов"));
-  resize(1000, 860);
+  ResizeInsideScreen(*this, QSize(1000, 860));
   tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
   tabs_->setAccessibleName(QCoreApplication::translate("Comparison", "Вкладки"));
   tabs_->addTab(BuildConvergenceTab(), QCoreApplication::translate("Comparison", "Сходимость"));
@@ -82,11 +82,26 @@ ComparisonWindow::ComparisonWindow(QWidget* parent)
   auto* close =
       Button(QCoreApplication::translate("Comparison", "Закрыть"), "CloseComparison", this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+  auto* help = Button(QStringLiteral("?"), "ComparisonHelpButton", this);
+  help->setToolTip(
+      QCoreApplication::translate("Comparison", "Как читать эту вкладку: раздел руководства (F1)"));
+  help->setAccessibleName(QCoreApplication::translate("Comparison", "Руководство по вкладке"));
+  help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("?")) * 5);
+  const auto showSection = [this] {
+    if (showHelp) {
+      showHelp(QString::fromLatin1(tabs_->currentIndex() == 0 ? guide_sections::kComparison
+                                                              : guide_sections::kCurves));
+    }
+  };
+  connect(help, &QPushButton::clicked, this, showSection);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          showSection);
   status_ = new StatusLine(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(status_, 1);
+  bottom->addWidget(help);
   bottom->addWidget(close);
   layout->addLayout(bottom);
   CloseByKeyboard(this, [this] {

@@ -97,7 +97,7 @@ bool SaveChosenFile(QWidget* parent, const SaveKind& kind, const ChooseSavePath&
     failure = SaveFailedMessage(kind.what, path, qt_error_string(ENOMEM));
   }
   if (!failure.isEmpty()) {
-    ShowMessageBox(parent, failure);
+    ShowMessageBox(parent, failure, MessageKind::Error);
     return false;
   }
   LastSaveFolder() = QFileInfo(path).absolutePath();

@@ -11,12 +11,15 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 
 #include "accessible_role.h"
 #include "common/control_table.h"
 #include "fitting_line_edit.h"
 #include "hint.h"
 #include "picture_box.h"
+#include "screen_fit.h"
 #include "tab_order.h"
 #include "wrapping_radio_button.h"
 
@@ -83,11 +86,21 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   SetAccessibleRole(this, QAccessible::Window);
   setWindowTitle(QStringLiteral("Velmor1"));
-  setFixedSize(kForm1WidthTwips / kTwipsPerPixel, kForm1HeightTwips / kTwipsPerPixel);
+  // The controls stand on a page of the window's designed size, in a scroll area without a frame:
+  // where the screen holds the window the page fills it exactly, and where it does not, the
+  // scroll bars reach every control.
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("Form1Scroll"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  // Tab goes from control to control, and the area scrolls to the one that takes the focus.
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  page_ = new QWidget;
+  page_->setObjectName(QStringLiteral("Form1Page"));
+  page_->setFixedSize(kForm1WidthTwips / kTwipsPerPixel, kForm1HeightTwips / kTwipsPerPixel);
 
   const std::vector<ControlDefinition> rows = Form1Controls();
   for (const ControlDefinition& row : rows) {
-    QWidget* parentWidget = this;
+    QWidget* parentWidget = page_;
     QRect place = row.place;
     if (row.frame) {
       parentWidget = widgets_[Index(*row.frame)];
@@ -99,22 +112,51 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     SetHint(widget, row.hint);
     if (row.id) widgets_[Index(*row.id)] = widget;
   }
+  scroll_->setWidget(page_);
   SetUpKeyboardAndScreenReaders(rows);
   setAcceptDrops(true);
   for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
+  FitToScreen();
 }
 
 void Form1::SetMenuBar(QMenuBar* bar) {
   bar->setParent(this);
   bar->setObjectName(QStringLiteral("MenuBar"));
-  const int height = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child != bar) child->move(child->pos() + QPoint(0, height));
-  }
-  bar->setGeometry(0, 0, width(), height);
-  setFixedSize(width(), this->height() + height);
-  bar->show();
+  barHeight_ = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
   menuBar_ = bar;
+  FitToScreen();
+  bar->show();
+}
+
+QSize Form1::WholeSize() const { return page_->size() + QSize(0, barHeight_); }
+
+void Form1::FitToScreen() {
+  const QSize whole = WholeSize();
+  if (ScreenHolds(*this, whole)) {
+    setFixedSize(whole);
+  } else {
+    // As much of the page as the screen holds, with the scroll bars that then show; the window
+    // may be made larger up to the whole page, or smaller.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize wanted = whole;
+    const QSize room = SizeInsideScreen(*this, whole);
+    if (room.height() < whole.height()) wanted.rwidth() += bar;
+    if (room.width() < whole.width()) wanted.rheight() += bar;
+    setMinimumSize(QSize(bar * 8, barHeight_ + bar * 8));
+    setMaximumSize(wanted);
+    resize(SizeInsideScreen(*this, wanted));
+  }
+  LayOut();
+}
+
+void Form1::LayOut() {
+  if (menuBar_) menuBar_->setGeometry(0, 0, width(), barHeight_);
+  scroll_->setGeometry(0, barHeight_, width(), height() - barHeight_);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOut();
 }
 
 void Form1::SetUpKeyboardAndScreenReaders(const std::vector<ControlDefinition>& rows) {

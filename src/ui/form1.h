@@ -15,12 +15,16 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class PictureBox;
 struct ControlDefinition;
 
 // The main window, built from the control table. Every control's objectName is its name on the
-// window. The window has a fixed size: the controls keep their places. A file dropped anywhere on
-// it is announced by FileDropped.
+// window. The controls keep their places on a page of the window's designed size. Where the
+// screen holds the whole window, it has that fixed size and looks exactly as designed; where the
+// screen is smaller, it opens as large as the screen allows, with scroll bars that reach every
+// control, and may be resized up to the whole page. A file dropped anywhere on it is announced by
+// FileDropped.
 class Form1 : public QWidget {
   Q_OBJECT
 
@@ -36,9 +40,14 @@ class Form1 : public QWidget {
   PictureBox* Picture2() const;
 
   // Puts the menu bar across the top of the window: the window grows by the bar's height and
-  // every control moves down by it, so that none moves against another.
+  // the page of controls moves down by it, so that no control moves against another.
   void SetMenuBar(QMenuBar* bar);
   QMenuBar* MenuBar() const { return menuBar_; }
+  // The page the controls stand on, and the scroll area that shows it.
+  QWidget* Page() const { return page_; }
+  QScrollArea* PageScroll() const { return scroll_; }
+  // The window's size with the whole page in view: the page and the menu bar.
+  QSize WholeSize() const;
 
   // Asked when the window is about to close; false keeps it open. Unset, it always closes.
   std::function<bool()> mayClose;
@@ -51,6 +60,7 @@ class Form1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -61,6 +71,13 @@ class Form1 : public QWidget {
   // Names for screen readers, and Tab in reading order.
   void SetUpKeyboardAndScreenReaders(const std::vector<ControlDefinition>& rows);
 
+  // The whole window where the screen holds it, else as much as it holds, with scroll bars.
+  void FitToScreen();
+  void LayOut();
+
   std::array<QWidget*, kControlCount> widgets_{};
+  QScrollArea* scroll_ = nullptr;
+  QWidget* page_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
+  int barHeight_ = 0;
 };

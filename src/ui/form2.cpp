@@ -27,7 +27,7 @@ QString DistributionLine() {
 // enough to stand whole on its line.
 QString ProgramLine() {
   return QCoreApplication::translate("Form2",
-                                     "Velmor1 — учебное пособие. Вся справка — в этом окне.");
+                                     "Velmor1 — учебное пособие. См. «Справка → Руководство».");
 }
 QString LicenceLine() {
   return QCoreApplication::translate("Form2",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include <QAction>
 #include <QClipboard>
@@ -24,9 +25,9 @@
 
 #include "accessible_role.h"
 #include "common/journal_roles.h"
-#include "journal_help.h"
 #include "journal_print.h"
 #include "readable_table.h"
+#include "screen_fit.h"
 #include "status_line.h"
 #include "window_keys.h"
 
@@ -64,7 +65,7 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   setObjectName(QStringLiteral("JournalWindow"));
   SetAccessibleRole(this, QAccessible::Window);
   setWindowTitle(QCoreApplication::translate("JournalWindow", "Журнал расчетов"));
-  resize(1060, 500);
+  ResizeInsideScreen(*this, QSize(1100, 500));
 
   sorted_ = new ShownRuns(this);
   sorted_->setSourceModel(runs);
@@ -218,9 +219,17 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   recount();
 }
 
+int JournalWindow::WidestFor(int column) const {
+  const bool shownByDefault =
+      runs_->headerData(column, Qt::Horizontal, journal_roles::kShownByDefault).toBool();
+  return shownByDefault ? std::numeric_limits<int>::max() : widest_;
+}
+
 void JournalWindow::FitColumn(int column) {
   table_->resizeColumnToContents(column);
-  if (table_->columnWidth(column) > widest_) table_->setColumnWidth(column, widest_);
+  if (table_->columnWidth(column) > WidestFor(column)) {
+    table_->setColumnWidth(column, WidestFor(column));
+  }
 }
 
 void JournalWindow::FitRows(int first, int last) {
@@ -231,7 +240,7 @@ void JournalWindow::FitRows(int first, int last) {
       const QModelIndex cell = sorted_->mapFromSource(runs_->index(row, c));
       wanted = std::max(wanted, table_->sizeHintForIndex(cell).width() + 1);  // and the grid line
     }
-    wanted = std::min(wanted, std::max(widest_, table_->columnWidth(c)));
+    wanted = std::min(wanted, std::max(WidestFor(c), table_->columnWidth(c)));
     if (wanted > table_->columnWidth(c)) table_->setColumnWidth(c, wanted);
   }
 }
@@ -305,10 +314,7 @@ void JournalWindow::ShowColumn(int column, bool shown) {
 }
 
 void JournalWindow::ShowHelp() {
-  if (!help_) help_ = new JournalHelp(this);
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
+  if (showHelp) showHelp();
 }
 
 QList<int> JournalWindow::SelectedRows() const {

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include "print_preview.h"
@@ -16,13 +15,13 @@ class QTableView;
 class StatusLine;
 
 // "Журнал расчетов": a modeless window with the runs of the session as a table, one row per run,
-// newest last; the columns sort, and fit their contents up to a width past which long texts are
-// elided (the whole text is in the cell's tooltip). The header's context menu shows or hides any
-// column, and so does the button "Столбцы". Ctrl+C copies the selected rows as tab-separated text
-// with a header line; F1 and "?" explain the journal; Escape and Ctrl+W close it. Tab leaves the
-// table for the buttons, and each run added is announced in the status line. The window shows a
-// model it does not own and knows nothing of the runs: what it needs beyond the texts comes through
-// the roles of common/journal_roles.h.
+// newest last; the columns sort and fit their contents: those shown at first whole, the others up
+// to a width past which long texts are elided (the whole text is in the cell's tooltip). The
+// header's context menu shows or hides any column, and so does the button "Столбцы". Ctrl+C copies
+// the selected rows as tab-separated text with a header line; F1 and "?" open the guide at the
+// journal; Escape and Ctrl+W close it. Tab leaves the table for the buttons, and each run added is
+// announced in the status line. The window shows a model it does not own and knows nothing of the
+// runs: what it needs beyond the texts comes through the roles of common/journal_roles.h.
 class JournalWindow : public QWidget {
   Q_OBJECT
 
@@ -42,6 +41,8 @@ class JournalWindow : public QWidget {
   // "Показать на графике": the selected rows' curves on one chart; "Сравнение методов…".
   std::function<void(const QList<int>& rows)> showOnChart;
   std::function<void()> openComparison;
+  // F1 and "?": the guide's section on the journal.
+  std::function<void()> showHelp;
   // "Печать журнала…": Qt's print preview unless a test puts another function here.
   AskToPrint askToPrint;
 
@@ -63,8 +64,7 @@ class JournalWindow : public QWidget {
   // Fills a menu with those entries, as they are now.
   void FillColumnMenu(QMenu* menu);
   void ShowColumn(int column, bool shown);
-  // The explanation of the journal (F1, "?"), or null while none is open.
-  QWidget* Help() const { return help_; }
+  // F1 and "?".
   void ShowHelp();
 
  protected:
@@ -74,6 +74,9 @@ class JournalWindow : public QWidget {
   // Widens the shown columns where the new rows need it; nothing else is measured.
   void FitRows(int first, int last);
   void FitColumn(int column);
+  // The widest the column is made to fit its contents: the columns shown at first show their
+  // texts whole, the others up to a width past which a long text is elided.
+  int WidestFor(int column) const;
   void NoteRowsWithSamples(int first, int last);
   void UpdateButtons();
 
@@ -85,7 +88,6 @@ class JournalWindow : public QWidget {
   QPushButton* save_;
   QPushButton* saveJournal_;
   StatusLine* status_;
-  QPointer<QWidget> help_;
-  int widest_;  // px: no column is made wider to fit its contents
+  int widest_;  // px: no column shown only on request is made wider to fit its contents
   int newestWithSamples_ = -1;
 };

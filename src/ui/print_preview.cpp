@@ -28,8 +28,10 @@ void PrintLandscape(QWidget* parent, const AskToPrint& ask, const QString& docum
     return printed;
   });
   if (failed) {
-    ShowMessageBox(parent, QCoreApplication::translate(
-                               "Saving", "Не удалось напечатать %1: принтер не принимает страницы")
-                               .arg(what));
+    ShowMessageBox(parent,
+                   QCoreApplication::translate(
+                       "Saving", "Не удалось напечатать %1: принтер не принимает страницы")
+                       .arg(what),
+                   MessageKind::Error);
   }
 }

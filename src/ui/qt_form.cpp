@@ -12,6 +12,7 @@
 
 #include "common/control_table.h"
 #include "common/failures.h"
+#include "common/messages.h"
 #include "form1.h"
 #include "frame_interval.h"
 #include "message_box.h"
@@ -102,7 +103,9 @@ void QtForm::DisplayMessage(const QString& text) {
   // for the main window.
   HandleEvents();
   Flush();
-  ShowMessageBox(&window_, text);
+  // A calculation that failed is an error; the other messages ask for other input.
+  ShowMessageBox(&window_, text,
+                 text == messages::SolutionError() ? MessageKind::Error : MessageKind::Warning);
 }
 
 int QtForm::ProcessWindowEvents() {

@@ -18,7 +18,7 @@ class SaveDialog : public QFileDialog {
     // The name as typed; a native dialog has no such box and gives the name as it is.
     const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (name && name->text().contains(QLatin1Char('"'))) {
-      ShowMessageBox(this, QuotedNameRefusal());
+      ShowMessageBox(this, QuotedNameRefusal(), MessageKind::Warning);
       return;
     }
     QFileDialog::accept();

@@ -110,13 +110,13 @@ TEST(Form2, CaptionsFitTheirControlsAtTheProgramFont) {
   EXPECT_LE(fm.height() + 4, close->height());
 }
 
-// The window names no person and gives no address: it says what the program is and that its help
-// is here.
+// The window names no person and gives no address: it says what the program is and where its
+// guide is.
 TEST(Form2, ProgramLineSaysWhatTheProgramIsAndGivesNoAddress) {
   Form2 window;
   const QString program = Label(window, "Label1")->text();
   EXPECT_TRUE(program.contains("Velmor1"));
-  EXPECT_TRUE(program.contains("в этом окне"));
+  EXPECT_TRUE(program.contains("«Справка → Руководство»"));
   for (const QString& text : {program, Label(window, "Label2")->text(), window.HelpText()}) {
     EXPECT_FALSE(text.contains('@'));
     EXPECT_FALSE(text.contains("http", Qt::CaseInsensitive));

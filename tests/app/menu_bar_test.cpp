@@ -39,6 +39,7 @@ TEST_F(MenuBarTest, EveryEntryStandsInItsMenuWithItsShortcut) {
   EXPECT_EQ(Entries(menu("FileMenu")), QStringList({
                                            "Открыть задание…\tCtrl+O",
                                            "Недавние задания >",
+                                           "Уроки >",
                                            "Сохранить задание\tCtrl+S",
                                            "Сохранить задание как…\tCtrl+Shift+S",
                                            "Сбросить к начальным значениям\tCtrl+N",
@@ -55,9 +56,9 @@ TEST_F(MenuBarTest, EveryEntryStandsInItsMenuWithItsShortcut) {
   EXPECT_EQ(Entries(menu("ViewMenu")),
             QStringList({"Журнал расчетов…\tCtrl+J", "Сравнение методов…\tCtrl+M",
                          "Рисунок крупно\tF11", "-", "Темп показа >"}));
-  EXPECT_EQ(Entries(menu("HelpMenu")), QStringList({"О программе\tF1"}));
+  EXPECT_EQ(Entries(menu("HelpMenu")), QStringList({"Руководство\t", "О программе\tF1"}));
   // The picture's entry and the journal's are those of the canvas's menu: one action each.
-  EXPECT_EQ(menu("FileMenu")->actions()[6], Window().Picture2()->SaveAction());
+  EXPECT_EQ(menu("FileMenu")->actions()[7], Window().Picture2()->SaveAction());
   // One action holds Ctrl+J (two would cancel each other), and it opens the journal.
   int journalShortcuts = 0;
   for (const QAction* action : Window().findChildren<QAction*>()) {

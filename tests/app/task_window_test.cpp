@@ -178,7 +178,7 @@ TEST_F(TaskWindowTest, ABadFileGivesItsMessageAndChangesNothing) {
       {"wrong-type.velmor1",
        R"({"format": "velmor1-task", "version": 1, "boxes": {"Text3": "1", "Text1": 2000}})",
        {},
-       "текст поля Text1 — не строка"},
+       "текст поля m1 (Text1) — не строка"},
       {"large.velmor1", TaskOfSize(1024 * 1024 + 1), {}, "файл больше 1 МБ"},
       {"grown", {}, environ, "файл больше 1 МБ"},
       {"missing", {}, folder_.filePath("missing.velmor1"), "такого файла нет"},

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -108,18 +109,25 @@ class RealWindow : public ::testing::Test {
     if (found.isEmpty()) return false;
     *id = found.split('\n').first();
     if (corner) {
-      const QString shell = screen_.Run("xdotool", {"getwindowgeometry", "--shell", *id});
-      int x = 0, y = 0, height = 0;
-      for (const QString& line : shell.split('\n')) {
-        if (line.startsWith("X=")) x = line.mid(2).toInt();
-        if (line.startsWith("Y=")) y = line.mid(2).toInt();
-        if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
-      }
       // The controls stand below the menu bar, which takes what the window has above the
       // height of the control table.
-      *corner = QPoint(x, y + height - kForm1HeightTwips / kTwipsPerPixel);
+      const QRect place = PlaceOnScreen(*id);
+      *corner = QPoint(place.x(), place.bottom() + 1 - kForm1HeightTwips / kTwipsPerPixel);
     }
     return true;
+  }
+
+  // Where the window with the id stands on the screen.
+  QRect PlaceOnScreen(const QString& id) {
+    const QString shell = screen_.Run("xdotool", {"getwindowgeometry", "--shell", id});
+    QRect place;
+    for (const QString& line : shell.split('\n')) {
+      if (line.startsWith("X=")) place.moveLeft(line.mid(2).toInt());
+      if (line.startsWith("Y=")) place.moveTop(line.mid(2).toInt());
+      if (line.startsWith("WIDTH=")) place.setWidth(line.mid(6).toInt());
+      if (line.startsWith("HEIGHT=")) place.setHeight(line.mid(7).toInt());
+    }
+    return place;
   }
 
   void ClickAt(QPoint point) {
@@ -293,6 +301,41 @@ TEST_F(RealWindow, StartsWithTheTaskFileNamedAndEndsOnCtrlQ) {
   screen_.Run("xdotool", {"key", "ctrl+q"});
   ASSERT_TRUE(program.waitForFinished(10000)) << "the program did not end after Ctrl+Q";
   EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
+
+// On the classroom's 1024 × 768 screen the journal (Ctrl+J), the guide (F1 there) and the
+// comparison window (Ctrl+M) open inside the screen, larger as they are by design.
+TEST_F(RealWindow, TheWindowsOpenInsideTheScreen) {
+  QProcess program;
+  program.setProcessEnvironment(screen_.Environment());
+  program.start(QStringLiteral(VELMOR1_PROGRAM), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  QString main;
+  QPoint corner;
+  ASSERT_TRUE(FindWindow("Velmor1", &main, &corner));
+  const auto keyIn = [&](const QString& window, const char* key) {
+    screen_.Run("xdotool", {"windowfocus", "--sync", window, "key", key});
+  };
+  const struct {
+    const char* title;
+    const char* key;
+    bool inJournal;  // the key is pressed in the journal, not in the main window
+  } windows[] = {{"Журнал расчетов", "ctrl+j", false},
+                 {"Руководство Velmor1", "F1", true},
+                 {"Сравнение методов", "ctrl+m", false}};
+  QString journal;
+  for (const auto& w : windows) {
+    keyIn(w.inJournal ? journal : main, w.key);
+    QString id;
+    ASSERT_TRUE(FindWindow(QString::fromUtf8(w.title), &id)) << w.title;
+    if (!w.inJournal && journal.isEmpty()) journal = id;
+    const QRect place = PlaceOnScreen(id);
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(place))
+        << w.title << " at " << place.x() << "," << place.y() << " " << place.width() << "×"
+        << place.height();
+  }
+  program.kill();
+  program.waitForFinished(5000);
 }
 
 }  // namespace

@@ -34,14 +34,10 @@ check_screenshot_address() {
     || fail "the AppStream file names the screenshot $address"
 }
 
-# The titles of the windows the program shows once Ctrl+J has opened its journal of runs, whose
-# title is in the language of the interface; started as "window_titles [NAME=VALUE...] PROGRAM
-# [ARGUMENT...]" in the C.UTF-8 locale on an X server of its own. Each step waits for the event it
-# needs, not for a time: the server's display number, written once it takes clients; the main
-# window mapped; the focus on it; the journal's window mapped. A step that never comes ends at
-# its bound of a minute, and the titles then lack the journal's.
-window_titles() {
-  local ready number="" display server app id="" titles=""
+# Starts an X server of its own and waits until it takes clients: its process in $server, its
+# display in $display (the caller's variables), empty when the server failed to start.
+start_display() {
+  local ready number=""
   ready="$(mktemp -u)"
   mkfifo "$ready"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>/dev/null &
@@ -50,8 +46,19 @@ window_titles() {
   # closing the pipe when it fails to start.
   read -r -t 60 number <"$ready" || true
   rm -f "$ready"
-  if [ -n "$number" ]; then
-    display=":$number"
+  display="${number:+:$number}"
+}
+
+# The titles of the windows the program shows once Ctrl+J has opened its journal of runs, whose
+# title is in the language of the interface; started as "window_titles [NAME=VALUE...] PROGRAM
+# [ARGUMENT...]" in the C.UTF-8 locale on an X server of its own. Each step waits for the event it
+# needs, not for a time: the server's display number, written once it takes clients; the main
+# window mapped; the focus on it; the journal's window mapped. A step that never comes ends at
+# its bound of a minute, and the titles then lack the journal's.
+window_titles() {
+  local display server app id="" titles=""
+  start_display
+  if [ -n "$display" ]; then
     env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
       "$@" 2>/dev/null &
     app=$!
@@ -86,6 +93,39 @@ check_languages() {
   grep -qx "Журнал расчетов" <<<"$titles" || fail "in the C locale the program shows: $titles"
   titles="$(window_titles "$program")"
   grep -qx "Журнал расчетов" <<<"$titles" || fail "by default the program shows: $titles"
+}
+
+# The title of the window the program opens with the task file given, on a display of its own.
+title_with_task() {
+  local program="$1" task="$2" title="" server display app
+  start_display
+  if [ -n "$display" ]; then
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+      "$program" "$task" 2>/dev/null &
+    app=$!
+    # The title the task gives the window: longer than the bare "Velmor1" (see window_titles).
+    title="$(DISPLAY="$display" timeout 60 xdotool search --sync --onlyvisible --name '^.{8,}$' \
+      getwindowname 2>/dev/null | head -1)" || true
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+  fi
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  echo "$title"
+}
+
+# The lessons lie in share/velmor1/lessons, and the program finds them there: a lesson it opens is
+# titled as a lesson of its own.
+check_lessons() {
+  local root="$1" program="$2" lessons title
+  lessons="$root/share/velmor1/lessons"
+  echo "== the lessons in $lessons"
+  for lesson in "$source"/packaging/lessons/*.velmor1; do
+    cmp "$lesson" "$lessons/$(basename "$lesson")" || fail "the lesson $(basename "$lesson")"
+  done
+  title="$(title_with_task "$program" "$lessons/euler-runge-kutta-spring.velmor1")"
+  [ "$title" = "Урок «Эйлер и Рунге-Кутта на пружине» — Velmor1" ] \
+    || fail "$program opens its lesson titled '$title'"
 }
 
 echo "== cmake --install into $prefix"
@@ -165,6 +205,15 @@ QT_QPA_PLATFORM=offscreen timeout 3 "$program" || status=$?
 [ "$status" = 124 ] || fail "the installed program ended by itself with status $status"
 
 check_languages "$program"
+check_lessons "$prefix" "$program"
+
+echo "== the guide"
+for page in guide_ru.html guide_en.html; do
+  cmp "$source/src/guide/$page" "$prefix/share/doc/velmor1/guide/$page" || fail "the guide $page"
+  for picture in $(sed -n 's/.*<img src="\([^"]*\)".*/\1/p' "$source/src/guide/$page"); do
+    [ -s "$prefix/share/doc/velmor1/guide/$picture" ] || fail "$page shows $picture, not installed"
+  done
+done
 
 echo "== task files: their type, its icon, and the menu entry that opens them"
 task_type=application/x-velmor1-task
@@ -204,13 +253,15 @@ for path in ./usr/bin/velmor1 "./usr/share/applications/$id.desktop" \
   "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
   "./usr/share/icons/hicolor/256x256/apps/$id.png" ./usr/share/velmor1/screenshots/main-window.png \
   ./usr/share/doc/velmor1/copyright ./usr/share/doc/velmor1/changelog.gz \
-  ./usr/share/man/man1/velmor1.1.gz; do
+  ./usr/share/man/man1/velmor1.1.gz ./usr/share/velmor1/lessons/euler-runge-kutta-spring.velmor1 \
+  ./usr/share/doc/velmor1/guide/guide_ru.html ./usr/share/doc/velmor1/guide/pictures/en/journal.png; do
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 unpacked="$packages/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 check_binary "$unpacked/usr/bin/velmor1"
 check_languages "$unpacked/usr/bin/velmor1"
+check_lessons "$unpacked/usr" "$unpacked/usr/bin/velmor1"
 check_screenshot_address "$unpacked/usr/share/metainfo/$id.metainfo.xml" /usr
 cmp "$copyright" "$unpacked/usr/share/doc/velmor1/copyright" || fail "the package's copyright"
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/numbers.h"
 #include "journal/samples_csv.h"
 #include "journal/short_number.h"
 #include "journal_fixture.h"
@@ -218,4 +219,15 @@ TEST(ShortNumber, SixDigitsInTheUsersLocaleWithoutGroupSeparators) {
       {2000, "2000"}, {1234567, "1,23457E+06"}, {0.5, "0,5"}, {-0.000123456789, "-0,000123457"}};
   for (const Case& c : cases)
     EXPECT_EQ(ShortNumber(c.value), QString::fromUtf8(c.shown)) << c.value;
+}
+
+// A number of the journal is written as the window writes it in the boxes, exponent and all, in
+// every locale: a value of six significant digits reads alike in both.
+TEST(ShortNumber, TheExponentAsTheWindowWritesIt) {
+  for (const char* name : {"C", "en_US", "ru_RU", "de_DE", "fr_FR"}) {
+    const ScopedLocale locale{QLocale(QString::fromLatin1(name))};
+    for (double value : {9.59795e-06, -1.23457e+21, 4.5e-300}) {
+      EXPECT_EQ(ShortNumber(value), FormatNumber(value)) << name << " " << value;
+    }
+  }
 }

@@ -18,7 +18,7 @@
 
 #include "journal/journal_csv.h"
 #include "journal/samples_csv.h"
-#include "ui/journal_help.h"
+#include "ui/guide_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -225,25 +225,28 @@ TEST_F(ReadableJournal, SaveJournalWritesTheWholeTable) {
   EXPECT_TRUE(messages_.Texts().isEmpty());
 }
 
+// F1 and "?" open the guide at its section on the journal, which explains the columns.
 TEST_F(ReadableJournal, F1AndTheQuestionButtonExplainTheJournal) {
   JournalWindow* journal = Open();
   journal->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(journal));
   QTest::keyClick(journal->Table(), Qt::Key_F1);
-  ASSERT_NE(journal->Help(), nullptr);
-  EXPECT_TRUE(journal->Help()->isVisible());
-  const QString text = journal->Help()->findChild<QTextBrowser*>()->toPlainText();
+  ASSERT_NE(main_->Guide(), nullptr);
+  EXPECT_TRUE(main_->Guide()->isVisible());
+  EXPECT_EQ(main_->Guide()->CurrentSection(), QStringLiteral("journal"));
+  const QString text = main_->Guide()->Text()->toPlainText();
   for (const char* part :
        {"log2", "уровень округления", "расходится", "сопротивление", "вдвое большим шагом"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(part), Qt::CaseInsensitive)) << part;
   }
-  journal->Help()->close();
+  main_->Guide()->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(journal->Help(), nullptr);
+  EXPECT_EQ(main_->Guide(), nullptr);
 
   Button(journal, "JournalHelpButton")->click();
-  ASSERT_NE(journal->Help(), nullptr);
-  EXPECT_TRUE(journal->Help()->isVisible());
+  ASSERT_NE(main_->Guide(), nullptr);
+  EXPECT_TRUE(main_->Guide()->isVisible());
+  EXPECT_EQ(main_->Guide()->CurrentSection(), QStringLiteral("journal"));
   EXPECT_EQ(main_->About(), nullptr);  // the About window is another thing
 }
 

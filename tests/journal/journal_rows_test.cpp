@@ -96,9 +96,11 @@ const Case kCases[] = {
      ReferenceState::Compared},
     {"numerical, Vgo = 0", [](JournalSession& t, MemoryForm&) { t.Enter(Control::Text2, 0); },
      SolveNumerically, RunButton::Numerical, "Ошибка решения", 0, ReferenceState::None},
-    {"numerical rocket past its mass",
+    // Compared up to its burn-out, where the study compares it, and not on to where the closed
+    // form has no value.
+    {"numerical rocket past its burn-out",
      [](JournalSession& t, MemoryForm&) { t.Enter(Control::Text42, 250); }, SolveNumerically,
-     RunButton::Numerical, "выполнен", 2500, ReferenceState::Unavailable},
+     RunButton::Numerical, "выполнен", 2500, ReferenceState::Compared},
     {"numerical at resonance",
      [](JournalSession& t, MemoryForm&) {
        t.SpringProblem(5, 0.1, Control::Option24), t.Enter(Control::Text36, 250);

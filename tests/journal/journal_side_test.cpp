@@ -15,25 +15,31 @@
 
 namespace {
 
-// The comparison done in line over the samples of a row that kept every step.
+// The comparison done in line over the samples of a row that kept every step: the rocket's up to
+// the first step that reaches its burn-out, as the study compares it.
 struct InLine {
   ErrorSummary errors;
   std::optional<double> failedAt;
+  std::int64_t steps = 0;  // compared
 };
 
 InLine CompareInLine(const Form& form, const RunRecord& row) {
   MotionProblem p = ReadMotionProblem(form, MotionButton::Numerical).problem;
   p.mg1 = MassFlowPerSecond(p.P, p.Vgo);
   const ClosedFormReference reference = MotionClosedForm(p, p.equation, p.spring);
+  const double burnOut = 0.9 * p.m1.Value() / p.mg1.Value();
+  const bool toBurnOut = p.equation == EquationKind::Rocket && burnOut < p.Tk.Value();
   InLine result;
   for (const RunSample& s : row.samples.Samples()) {
     try {
       const ExactState exact = reference.At(s.values[0]);
       result.errors.Add(s.values[1], s.values[2], exact.S, exact.V);
+      ++result.steps;
     } catch (const ArithmeticFailure&) {
       result.failedAt = s.values[0];
       break;
     }
+    if (toBurnOut && !(s.values[0] < (1 - 1e-12) * burnOut)) break;
   }
   return result;
 }
@@ -42,8 +48,8 @@ struct Case {
   const char* name;
   void (*prepare)(JournalSession&);
   const char* ending;
-  long long steps;     // steps made
-  bool failsOnTheWay;  // the closed form fails part way
+  long long steps;  // steps made
+  bool toBurnOut;   // the rocket past its burn-out: compared up to it
 };
 
 void RocketPastBurnOut(JournalSession& t) {
@@ -103,15 +109,18 @@ TEST_P(SideComparison, RowHasTheErrorsOfEveryStepMade) {
   EXPECT_EQ(r.errors.maxErrorV, expected.errors.maxErrorV);
   EXPECT_EQ(r.errors.maxExactS, expected.errors.maxExactS);
   EXPECT_EQ(r.errors.maxExactV, expected.errors.maxExactV);
-  ASSERT_EQ(expected.failedAt.has_value(), c.failsOnTheWay);
-  if (c.failsOnTheWay) {
-    EXPECT_EQ(r.reference, ReferenceState::Unavailable);
-    EXPECT_TRUE(r.referenceNote.startsWith(QString::fromUtf8("нет точного решения при T = ") +
-                                           QLocale().toString(*expected.failedAt, 'g', 6)))
-        << r.referenceNote.toStdString();
-  } else {
-    EXPECT_EQ(r.reference, ReferenceState::Compared);
-    EXPECT_TRUE(r.HasErrors());
+  EXPECT_FALSE(expected.failedAt);
+  EXPECT_EQ(r.reference, ReferenceState::Compared);
+  EXPECT_TRUE(r.HasErrors());
+  EXPECT_EQ(r.StepsCompared(), expected.steps);
+  ASSERT_EQ(r.comparedOnly.has_value(), c.toBurnOut);
+  if (c.toBurnOut) {
+    // T grows by 0,01 s a step from 0; the step that reaches T = 0,9·m1 / mg1 = 180 s is the
+    // last compared.
+    std::int64_t steps = 0;
+    for (double T = 0; T < (1 - 1e-12) * 180; T += 0.01) ++steps;
+    EXPECT_EQ(r.comparedOnly->steps, steps);
+    EXPECT_EQ(r.comparedOnly->until, 180);
   }
 }
 
@@ -139,11 +148,13 @@ TEST_F(JournalTest, RunsInTurnKeepTheirOwnErrors) {
   SolveNumerically(form_);
   const RunRecord third = Last();
 
-  EXPECT_EQ(first.reference, ReferenceState::Unavailable);
+  EXPECT_EQ(first.reference, ReferenceState::Compared);
+  ASSERT_TRUE(first.comparedOnly);
   EXPECT_EQ(second.reference, ReferenceState::Compared);
+  EXPECT_FALSE(second.comparedOnly);
   EXPECT_NE(first.errors.maxExactS, second.errors.maxExactS);
   EXPECT_EQ(third.problemKey, first.problemKey);
-  EXPECT_EQ(third.referenceNote, first.referenceNote);
+  EXPECT_EQ(third.comparedOnly->steps, first.comparedOnly->steps);
   EXPECT_EQ(third.errors.maxErrorS, first.errors.maxErrorS);
   EXPECT_EQ(third.errors.maxErrorV, first.errors.maxErrorV);
   EXPECT_EQ(third.errors.maxExactS, first.errors.maxExactS);

@@ -1,6 +1,7 @@
 // The journal's table: the columns a window starts with, what each header and long cell tells in
 // its tooltip, the short method, and the whole table as CSV.
 #include <cstdlib>
+#include <functional>
 
 #include "increment/run_increment_calculation.h"
 #include "journal/journal_csv.h"
@@ -25,8 +26,8 @@ TEST(JournalColumns, DefaultSetAndAHeaderTooltipForEach) {
     if (Model::ShownByDefault(c)) shown << model.headerData(c, Qt::Horizontal).toString();
     EXPECT_FALSE(model.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty()) << c;
   }
-  EXPECT_EQ(shown, QStringList({Utf8("№"), Utf8("расчет"), Utf8("метод"), Utf8("шаг"),
-                                Utf8("окончание"), Utf8("max |S − S точн|, м"),
+  EXPECT_EQ(shown, QStringList({Utf8("№"), Utf8("расчет"), Utf8("задача"), Utf8("метод"),
+                                Utf8("шаг"), Utf8("окончание"), Utf8("max |S − S точн|, м"),
                                 Utf8("max |V − V точн|, м/с"), Utf8("порядок p")}));
   // The order's tooltip says which two runs, how, and what to expect.
   const QString order = model.headerData(Model::Order, Qt::Horizontal, Qt::ToolTipRole).toString();
@@ -59,15 +60,121 @@ const MethodCase kMethods[] = {
      RunSweep, "аналитически"},
 };
 
+// The journal of one click: the handler's, on a window prepared so and with the end time given.
+void Journal(Model& model, const std::function<void(JournalSession&)>& prepare,
+             void (*handler)(Form&), double Tk) {
+  JournalSession session;
+  session.Enter(Control::Text42, Tk);
+  prepare(session);
+  handler(session.form_);
+  model.Add(session.Last());
+}
+
 TEST(JournalColumns, MethodInAWordOrTwo) {
   for (const MethodCase& c : kMethods) {
-    JournalSession session;
-    session.Enter(Control::Text42, 1);
-    c.prepare(session.memory_);
-    c.handler(session.form_);
     Model model;
-    model.Add(session.Last());
+    Journal(
+        model, [&c](JournalSession& s) { c.prepare(s.memory_); }, c.handler, 1);
     EXPECT_EQ(model.index(0, Model::Method).data().toString(), Utf8(c.method)) << c.name;
+  }
+}
+
+// The column "задача" tells a rocket row from a spring row; its tooltip has the values read.
+TEST(JournalColumns, ProblemInAWordOrTwoWithItsValuesInTheTooltip) {
+  struct Case {
+    const char* name;
+    void (*prepare)(MemoryForm&);
+    void (*handler)(Form&);
+    const char* problem;
+    const char* values;  // part of the tooltip
+  };
+  const Case cases[] = {
+      {"rocket by Euler", [](MemoryForm& f) { f.Select(Control::Option23); }, SolveNumerically,
+       "ракета", "ракета: m1 = 1000 кг, P = 100 кВт, Vgo = 200 м/с, Vn = 0 м/с, Tk = 1 с"},
+      {"mass on the spring",
+       [](MemoryForm& f) {
+         f.Select(Control::Option22);
+         f.SetChecked(Control::Check3, true);
+       },
+       SolveNumerically, "масса на пружине", "w = 0,5 рад/с, C = 1000 Н/м, Vn = 0 м/с, Tk = 1 с"},
+      {"mass without the spring", [](MemoryForm& f) { f.Select(Control::Option22); },
+       SolveInIncrements, "масса под силой cos", "w = 0,5 рад/с, Vn = 0 м/с, Tk = 1 с"},
+      {"rocket in increments", [](MemoryForm&) {}, SolveInIncrements, "ракета", "Tk = 1 с"},
+      {"fuel-less rocket's increment", [](MemoryForm& f) { f.Select(Control::Option2); },
+       RunIncrementCalculation, "безтопливная ракета", "ракета: безтопливная"},
+  };
+  for (const Case& c : cases) {
+    Model model;
+    Journal(
+        model, [&c](JournalSession& s) { c.prepare(s.memory_); }, c.handler, 1);
+    const QModelIndex cell = model.index(0, Model::Problem);
+    EXPECT_EQ(cell.data().toString(), Utf8(c.problem)) << c.name;
+    EXPECT_TRUE(cell.data(Qt::ToolTipRole).toString().contains(Utf8(c.values)))
+        << c.name << ": " << cell.data(Qt::ToolTipRole).toString().toStdString();
+  }
+}
+
+// A cell of the columns shown at first that stays empty says why in its tooltip, in words that
+// agree with the ending: a run that completed is never said not to have got to its end.
+TEST(JournalColumns, EmptyCellsSayWhy) {
+  struct Case {
+    const char* name;
+    void (*prepare)(JournalSession&);
+    void (*handler)(Form&);
+    std::vector<std::pair<int, const char*>> tips;  // empty column, part of its tooltip
+  };
+  const Case cases[] = {
+      {"one increment",
+       [](JournalSession&) {},
+       RunIncrementCalculation,
+       {{Model::Step, "одно приращение"},
+        {Model::ErrorS, "одно приращение"},
+        {Model::Order, "не сравнен"}}},
+      {"the closed form",
+       [](JournalSession&) {},
+       SolveAnalytically,
+       {{Model::ErrorV, "это и есть точное решение"}, {Model::Order, "не сравнен"}}},
+      {"a sweep by Vgo",
+       [](JournalSession& s) { s.memory_.Select(Control::Option7); },
+       RunSweep,
+       {{Model::ErrorS, "нет точного решения"}, {Model::Order, "не сравнен"}}},
+      {"a bad step",
+       [](JournalSession& s) { s.Enter(Control::Text35, "x"); },
+       SolveNumerically,
+       {{Model::Step, "Введите правильно данные"},
+        {Model::ErrorS, "ни одного шага"},
+        {Model::Order, "не сравнен"}}},
+      {"stopped",
+       [](JournalSession& s) {
+         s.memory_.onYield = [&s](long long n) {
+           if (n == 3) s.memory_.Values().StopRequested = 1;
+         };
+       },
+       SolveNumerically,
+       {{Model::Order, "не дошел до своего конца (остановлен)"}}},
+      {"at resonance",
+       [](JournalSession& s) {
+         s.SpringProblem(5, 0.1, Control::Option24);
+         s.Enter(Control::Text36, 250);
+       },
+       SolveNumerically,
+       {{Model::ErrorS, "резонанс"},
+        {Model::RelativeErrorV, "резонанс"},
+        {Model::Order, "резонанс"}}},
+  };
+  for (const Case& c : cases) {
+    Model model;
+    Journal(model, c.prepare, c.handler, 10);
+    const RunRecord& run = model.Runs().Rows().front();
+    for (const auto& [column, part] : c.tips) {
+      const QModelIndex cell = model.index(0, column);
+      EXPECT_TRUE(cell.data().toString().isEmpty()) << c.name << " " << column;
+      const QString tip = cell.data(Qt::ToolTipRole).toString();
+      EXPECT_TRUE(tip.contains(Utf8(part))) << c.name << " " << column << ": " << tip.toStdString();
+      if (run.completed) {
+        EXPECT_FALSE(tip.contains(Utf8("не дошел"))) << c.name << " " << column;
+      }
+    }
   }
 }
 

@@ -1,4 +1,8 @@
 // The journal in the real window: Ctrl+J, one row per click, copying rows, saving a run's samples.
+#include <atomic>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,6 +15,9 @@
 #include <QTemporaryDir>
 
 #include "journal/samples_csv.h"
+#include "study/convergence_table.h"
+#include "study/study_inputs.h"
+#include "study/study_run.h"
 #include "window_fixture.h"
 
 namespace {
@@ -52,9 +59,9 @@ TEST_F(JournalWindowTest, CtrlJOpensOneWindowWithARowPerClick) {
   ASSERT_TRUE(second.order);
   EXPECT_GT(*second.order, 3.6);
   EXPECT_LT(*second.order, 4.4);
-  // The order in the table: six significant digits, decimal comma.
+  // The order in the table as the study writes it: three significant digits, decimal comma.
   const QString shown = main_->Runs().index(1, JournalTableModel::Order).data().toString();
-  EXPECT_EQ(shown, QLocale().toString(*second.order, 'g', 6));
+  EXPECT_EQ(shown, QLocale().toString(*second.order, 'f', 2));
 
   QApplication::clipboard()->clear();
   journal->Table()->selectAll();
@@ -126,6 +133,52 @@ TEST(WriteWholeFile, ReplacesAnOldFileWhole) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("new"));
+}
+
+}  // namespace
+
+namespace {
+
+// With the start-up Tk of 2000 s the rocket's Euler and Runge-Kutta runs go on past its burn-out
+// at 180 s; the journal compares them up to it, step for step as the study does: the same errors
+// to the last bit, the same words for the order, and the row says how far it compared.
+TEST_F(JournalWindowTest, TheRocketIsComparedUpToItsBurnOutAsTheStudyComparesIt) {
+  const StudyInputs in = ReadStudyInputs(Form(), 2);
+  ASSERT_TRUE(in.burnOut);
+  EXPECT_EQ(*in.burnOut, 180);
+  const std::atomic<bool> cancel{false};
+  std::atomic<std::int64_t> progress{0};
+  for (const auto& [option, method] : {std::pair{Control::Option23, StudyMethod::Euler},
+                                       std::pair{Control::Option24, StudyMethod::RungeKutta}}) {
+    Window().Option(option)->click();
+    std::vector<StudyRun> study;
+    for (int j = 0; j < 2; ++j) {
+      Type(Control::Text35, j == 0 ? "0,1" : "0,05");
+      Click(Control::Command3);
+      study.push_back(RunStudyRun(in, method, j, cancel, progress));
+      const RunRecord& row = main_->Runs().Runs().Rows().back();
+      EXPECT_EQ(row.ending, QStringLiteral("выполнен"));
+      ASSERT_TRUE(row.HasErrors());
+      EXPECT_EQ(row.StepsCompared(), study[j].steps);
+      EXPECT_EQ(row.errors.maxErrorS, study[j].errors.maxErrorS);
+      EXPECT_EQ(row.errors.maxErrorV, study[j].errors.maxErrorV);
+      const int last = main_->Runs().rowCount() - 1;
+      for (int column : {JournalTableModel::Ending, JournalTableModel::ErrorS}) {
+        EXPECT_TRUE(main_->Runs()
+                        .index(last, column)
+                        .data(Qt::ToolTipRole)
+                        .toString()
+                        .contains(QStringLiteral("сравнено до T = 180 с")))
+            << column;
+      }
+    }
+    const QString journalOrder = main_->Runs()
+                                     .index(main_->Runs().rowCount() - 1, JournalTableModel::Order)
+                                     .data()
+                                     .toString();
+    EXPECT_EQ(journalOrder, OrderText(OrderBetween(study[0], study[1], ErrorOf::S)));
+    EXPECT_FALSE(journalOrder.isEmpty());
+  }
 }
 
 }  // namespace

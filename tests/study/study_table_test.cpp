@@ -1,4 +1,5 @@
 // The observed order and what stands in its place; the table as CSV.
+#include <cmath>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -42,7 +43,8 @@ TEST(StudyTable, AnOrderIsShownOnlyWhereItMeansSomething) {
   failed.ending = StudyEnding::Failed;
   const char* const order = "Наблюдаемый порядок p = log2(e(2h) / e(h))";
   const char* const atRounding = "не отличить от ошибок округления";
-  const char* const beyond = "Ошибка одного из расчетов больше самого решения";
+  const char* const beyond = "Ошибка этого расчета больше самого решения";
+  const char* const partnerBeyond = "Расчет с вдвое большим шагом (строкой выше) расходится";
   const Case cases[] = {
       {"first order", Measured(0.1, 2e-2, exact, steps), Measured(0.05, 1e-2, exact, 2 * steps),
        OrderKind::Order, 1, order},
@@ -55,11 +57,14 @@ TEST(StudyTable, AnOrderIsShownOnlyWhereItMeansSomething) {
        OrderKind::Rounding, 0, atRounding},
       {"just above the rounding level", Measured(0.1, 4 * rounding, exact, steps),
        Measured(0.05, 2 * rounding, exact, steps), OrderKind::Order, 1, order},
-      {"error beyond the solution", Measured(0.1, 10 * exact, exact, steps),
-       Measured(0.05, 0.5 * exact, exact, steps), OrderKind::Diverges, 0, beyond},
+      {"the finer run's error beyond the solution", Measured(0.1, 0.5 * exact, exact, steps),
+       Measured(0.05, 2 * exact, exact, steps), OrderKind::Diverges, 0, beyond},
+      // Only the run that diverged says so; beside it the order is left empty, and says why.
+      {"the coarser run's error beyond the solution", Measured(0.1, 10 * exact, exact, steps),
+       Measured(0.05, 0.5 * exact, exact, steps), OrderKind::PartnerDiverges, 0, partnerBeyond},
       {"error just beyond the solution, below twice its size",
        Measured(0.1, 1.5 * exact, exact, steps), Measured(0.05, 0.5 * exact, exact, 2 * steps),
-       OrderKind::Diverges, 0, beyond},
+       OrderKind::PartnerDiverges, 0, partnerBeyond},
       {"error grows when the step is halved", Measured(0.1, 1e-6, exact, steps),
        Measured(0.05, 2e-6, exact, 2 * steps), OrderKind::NotDecreasing, 0,
        "Ошибка не уменьшилась, когда шаг уменьшили вдвое"},
@@ -82,6 +87,41 @@ TEST(StudyTable, AnOrderIsShownOnlyWhereItMeansSomething) {
   }
   EXPECT_EQ(OrderText({OrderKind::Order, 3.98664}), QStringLiteral("3,99"));
   EXPECT_EQ(OrderText({OrderKind::Rounding}), QStringLiteral("≈ округление"));
+  EXPECT_EQ(OrderText({OrderKind::PartnerDiverges}), QString());
+}
+
+// Whether a run diverges or is at the rounding level is told once for the run, from its S error,
+// and holds for both orders: the V error of this pair alone would give p = 1 and "расходится".
+TEST(StudyTable, SAndVOfARunAreJudgedByOneRule) {
+  const std::int64_t steps = 1000;
+  StudyRun roundingS = Measured(0.05, 1e-9, 1, steps);
+  roundingS.errors.maxErrorS = 1e-16;  // far below the rounding of 1000 steps of S ≈ 1
+  StudyRun coarse = Measured(0.1, 2e-9, 1, steps);
+  const OrderCell rounding[] = {OrderBetween(coarse, roundingS, ErrorOf::S),
+                                OrderBetween(coarse, roundingS, ErrorOf::V)};
+  for (const OrderCell& cell : rounding) EXPECT_EQ(cell.kind, OrderKind::Rounding);
+
+  // The V error of the coarser run exceeds the largest |V|, its S error not: it does not diverge.
+  StudyRun fastV = Measured(0.1, 0.4, 1, steps);
+  fastV.errors.maxErrorV = 2.0;
+  const StudyRun fine = Measured(0.05, 0.2, 1, 2 * steps);
+  const OrderCell ofV = OrderBetween(fastV, fine, ErrorOf::V);
+  EXPECT_EQ(ofV.kind, OrderKind::Order);
+  EXPECT_NEAR(ofV.p, std::log2(2.0 / 0.2), 1e-12);
+}
+
+TEST(StudyTable, OrdersHaveThreeSignificantDigits) {
+  const ScopedLocale comma(ScopedLocale::Comma());
+  const struct {
+    double p;
+    const char* shown;
+  } cases[] = {{2.0, "2,00"},    {0.999285, "0,999"}, {4.0252, "4,03"},
+               {12.345, "12,3"}, {9.9996, "10,0"},    {0.0123456, "0,0123"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(OrderText({OrderKind::Order, c.p}), QString::fromUtf8(c.shown)) << c.p;
+  }
+  const ScopedLocale point(ScopedLocale::Point());
+  EXPECT_EQ(OrderText({OrderKind::Order, 0.999285}), QStringLiteral("0.999"));
 }
 
 // Of a study under way, a method's runs at h and h/4 without the one at h/2 yet: no order is

@@ -35,8 +35,9 @@ inline std::vector<StudyRun> Runs() {
 }
 
 // What each row of the table says, Euler's three runs first: the step, the observed orders by S
-// and by V against the row before ("" for none, "расходится" for a pair with a diverging run),
-// and how the run ended. A diverging pair has no order; its finer run still has its errors.
+// and by V against the row before ("" for none, also beside the row of a run that diverged, whose
+// own order cell would say "расходится"), and how the run ended. A pair with a diverging run has
+// no order; its finer run still has its errors.
 struct Row {
   const char* method;
   double step, errorS, errorV;
@@ -50,7 +51,7 @@ inline const Row kRows[] = {
     {"Эйлер", 0.05, 0.1, 0.04, "2", "1", false},
     {"Эйлер", 0.025, 0.05, 0.005, "1", "3", false},
     {"Рунге-Кутта", 0.1, 15, 7.5, "", "", true},
-    {"Рунге-Кутта", 0.05, 0.016, 0.0032, "расходится", "расходится", false},
+    {"Рунге-Кутта", 0.05, 0.016, 0.0032, "", "", false},
     {"Рунге-Кутта", 0.025, 0.001, 4e-4, "4", "3", false},
 };
 

@@ -19,7 +19,8 @@ QStringList MessageCatcher::Texts() const {
 void MessageCatcher::Poll() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) return;
-  Message message{box->windowTitle(), box->text(), static_cast<int>(box->buttons().size()), {}};
+  Message message{
+      box->windowTitle(), box->text(), static_cast<int>(box->buttons().size()), {}, box->icon()};
   if (!box->buttons().isEmpty()) message.buttonText = box->buttons().first()->text();
   messages_.push_back(message);
   if (onMessage) onMessage(message);

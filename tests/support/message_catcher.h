@@ -3,12 +3,13 @@
 #include <functional>
 #include <vector>
 
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 // Answers the program's modal message boxes while it lives: each one is read (title, text,
-// buttons) and closed with its OK button, as a user would.
+// buttons, icon) and closed with its OK button, as a user would.
 class MessageCatcher : public QObject {
  public:
   struct Message {
@@ -16,6 +17,7 @@ class MessageCatcher : public QObject {
     QString text;
     int buttonCount = 0;
     QString buttonText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
   };
 
   MessageCatcher();

@@ -92,15 +92,27 @@ QLineSeries* SeriesNamed(const QChartView* view, const QString& name) {
 // The observed order of S or of V between a run and the one at twice its step, worked out here
 // from their largest errors and steps; none where an error exceeds the solution's own size (the
 // table says "расходится" there).
+// The order between a run and the one at twice its step, of S or of V: nothing where either
+// diverges, by its S error (|S − S точн| beyond max |S точн|), as its ending says.
 std::optional<double> OrderFrom(const StudyRun& coarse, const StudyRun& fine, bool ofV) {
   const auto error = [ofV](const StudyRun& run) {
     return ofV ? run.errors.maxErrorV : run.errors.maxErrorS;
   };
-  const auto beyond = [&](const StudyRun& run) {
-    return error(run) > (ofV ? run.errors.maxExactV : run.errors.maxExactS);
+  const auto beyond = [](const StudyRun& run) {
+    return run.errors.maxErrorS > run.errors.maxExactS;
   };
   if (beyond(coarse) || beyond(fine)) return std::nullopt;
   return std::log(error(coarse) / error(fine)) / std::log(coarse.step / fine.step);
+}
+
+// What stands where there is no order: "расходится" at the run that diverged, nothing beside it.
+QString InPlaceOfAnOrder(const StudyRun& fine) {
+  return fine.errors.maxErrorS > fine.errors.maxExactS ? QStringLiteral("расходится") : QString();
+}
+
+// An order as the table shows it: three significant digits.
+QString ShownOrder(double p, const QLocale& locale) {
+  return locale.toString(p, 'f', p < 1 ? 3 : p < 10 ? 2 : 1);
 }
 
 // The runs of a study as the table lists them: by method, then from the largest step.
@@ -269,8 +281,7 @@ TEST_F(ComparisonWindowTest, ARunStudyShowsEachMethodsOrderInTheTableAndOnTheCha
     if (row % 3 == 0) continue;
     for (const bool ofV : {false, true}) {
       const std::optional<double> p = OrderFrom(*listed[row - 1], *listed[row], ofV);
-      EXPECT_EQ(Cell(row, ofV ? 6 : 5),
-                p ? locale.toString(*p, 'f', 2) : QStringLiteral("расходится"))
+      EXPECT_EQ(Cell(row, ofV ? 6 : 5), p ? ShownOrder(*p, locale) : InPlaceOfAnOrder(*listed[row]))
           << row << (ofV ? ", V" : ", S");
     }
   }
@@ -389,6 +400,9 @@ TEST_F(ComparisonWindowTest, CancelEndsTheStudyAndSaysSo) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return !main_->Comparison().Runner().Running(); }, 60000));
   QApplication::processEvents();
   EXPECT_TRUE(window->Note()->text().startsWith(QStringLiteral("Расчет отменен")));
+  // Only what was done: how many runs ended, not that every step was compared.
+  EXPECT_TRUE(window->Note()->text().contains(QStringLiteral("из 36 расчетов")));
+  EXPECT_FALSE(window->Note()->text().contains(QStringLiteral("Каждый шаг")));
   ASSERT_EQ(window->Table()->rowCount(), 36);
   EXPECT_EQ(Cell(35, 7), QStringLiteral("отменен"));
   EXPECT_TRUE(window->CalculateButton()->isEnabled());
@@ -716,7 +730,7 @@ TEST_F(ComparisonWindowTest, TheChartsAndTheTableAreSavedInEveryFormat) {
       if (p) {
         EXPECT_NEAR(comma.toDouble(field), *p, 1e-12 * *p) << i << ": " << field.toStdString();
       } else {
-        EXPECT_EQ(field.toStdString(), "расходится") << i;
+        EXPECT_EQ(field, InPlaceOfAnOrder(run)) << i;
       }
     }
   }

@@ -255,8 +255,8 @@ TEST_F(EnglishWindow, NoWindowShowsARussianWord) {
   }
   ExpectNoRussianWord(journal);
   journal.ShowHelp();
-  ASSERT_NE(journal.Help(), nullptr);
-  ExpectNoRussianWord(*journal.Help());
+  ASSERT_NE(main_->Guide(), nullptr);
+  ExpectNoRussianWord(*main_->Guide());
 
   // The comparison of methods after a short study, on both of its tabs.
   Type(Control::Text1, "1000");
@@ -293,9 +293,10 @@ TEST_F(EnglishWindow, TheJournalSpeaksEnglishAndItsNumbersFollowTheLocale) {
       header << runs.headerData(column, Qt::Horizontal).toString();
     }
   }
-  EXPECT_EQ(header.join(" | "),
-            "No. | run | method | step | ending | max |S − S exact|, m | max |V − V exact|, m/s | "
-            "order p");
+  EXPECT_EQ(
+      header.join(" | "),
+      "No. | run | problem | method | step | ending | max |S − S exact|, m | max |V − V exact|, "
+      "m/s | order p");
   const auto cell = [&](JournalTableModel::Column column) {
     return runs.index(0, column).data().toString();
   };
@@ -425,6 +426,11 @@ TEST(InterfaceLanguages, EveryCaptionFitsInBothLanguages) {
       QApplication::processEvents();
       ExpectCaptionsFit(*comparison, l.name);
     }
+
+    main.OpenGuide(QString::fromLatin1(guide_sections::kStart));
+    ASSERT_NE(main.Guide(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.Guide()));
+    ExpectCaptionsFit(*main.Guide(), l.name);
   }
 }
 

@@ -32,7 +32,7 @@
 #include "journal/journal_table_model.h"
 #include "program_windows.h"
 #include "ui/curves_chart.h"
-#include "ui/journal_help.h"
+#include "ui/guide_window.h"
 #include "ui/status_line.h"
 #include "window_fixture.h"
 
@@ -188,14 +188,14 @@ TEST_F(KeyboardTest, TheJournalOpensInItsTableAndTabGoesOnAlongItsButtons) {
   EXPECT_FALSE(journal->Table()->isColumnHidden(Model::TimeOfDay));
   EXPECT_EQ(FocusName(), "JournalColumnsButton");
 
-  // F1 opens the help with the focus in its text; Tab leaves the text, Escape closes the help
-  // and the journal is there as it was.
+  // F1 opens the guide at the journal with the focus in its text; Tab leaves the text, Escape
+  // closes the guide and the journal is there as it was.
   Press(Qt::Key_F1);
-  QPointer<QWidget> help = journal->Help();
+  QPointer<QWidget> help = main_->Guide();
   Activate(help);
-  EXPECT_EQ(FocusName(), "JournalHelpText");
+  EXPECT_EQ(FocusName(), "GuideText");
   Press(Qt::Key_Tab);
-  EXPECT_NE(FocusName(), "JournalHelpText");
+  EXPECT_NE(FocusName(), "GuideText");
   Press(Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_TRUE(help.isNull());

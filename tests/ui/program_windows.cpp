@@ -50,12 +50,12 @@ const std::vector<ProgramWindow>& ProgramWindows() {
          return Shown(main.JournalView());
        },
        true},
-      {"journal's help",
+      {"guide",
        [](MainWindow& main) -> QWidget* {
          Press(main.Window(), Qt::Key_J, Qt::ControlModifier);
          if (!main.JournalView()) return nullptr;
          Press(*main.JournalView(), Qt::Key_F1);
-         return Shown(main.JournalView()->Help());
+         return Shown(main.Guide());
        },
        true},
       {"comparison of methods",

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -111,10 +112,15 @@ Watch RunStudy(MainWindow& main) {
   clock.start();
   sinceTick.start();
   probe.start();
+  // The window's own event loop, asleep between events as in the program: a loop of
+  // processEvents would spin, and on one core take half of it from the study.
+  QEventLoop loop;
+  const QMetaObject::Connection ended =
+      QObject::connect(&main.Comparison().Runner(), &StudyRunner::Finished, &loop,
+                       &QEventLoop::quit, Qt::QueuedConnection);
   window.CalculateButton()->click();
-  while (main.Comparison().Runner().Running()) {
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
+  if (main.Comparison().Runner().Running()) loop.exec();
+  QObject::disconnect(ended);
   probe.stop();
   QObject::disconnect(arrivals);
   watch.seconds = clock.nsecsElapsed() / 1e9;

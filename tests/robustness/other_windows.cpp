@@ -426,6 +426,9 @@ void OtherWindows::ActOnTasks(MainWindow& main) {
       QApplication::sendEvent(&main.Window(), &enter);
       QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(&main.Window(), &drop);
+      // The window opens a dropped file once the drop is over; opened here, its message is
+      // this action's, not one a run showed.
+      QCoreApplication::sendPostedEvents(&main.Window(), QEvent::MetaCall);
       Count(QStringLiteral("files dropped"));
       break;
     }

@@ -19,9 +19,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "analysis/curve_points.h"
 #include "app/main_window.h"
 #include "common/numbers.h"
-#include "study/curve_points.h"
 #include "ui/application_look.h"
 #include "ui/qt_translations.h"
 #include "window_pictures.h"

@@ -4,12 +4,14 @@
 
 #include <QCoreApplication>
 
-#include "journal/divergence.h"
+#include "analysis/divergence.h"
+#include "analysis/number_forms.h"
+#include "journal/journal_curve_run.h"
 #include "journal/journal_table_model.h"
 #include "journal/problem_text.h"
-#include "journal/short_number.h"
 #include "study/convergence_table.h"
 #include "study/study_csv.h"
+#include "study/study_curve_run.h"
 
 namespace {
 

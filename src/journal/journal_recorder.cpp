@@ -5,16 +5,16 @@
 
 #include <QCoreApplication>
 
+#include "analysis/divergence.h"
+#include "analysis/number_forms.h"
 #include "common/failures.h"
 #include "common/messages.h"
-#include "divergence.h"
 #include "motion/burn_out_time.h"
 #include "motion/motion_problem.h"
 #include "motion/time_grid.h"
 #include "problem_text.h"
 #include "run_ending.h"
 #include "run_selections.h"
-#include "short_number.h"
 #include "sweep/sweep_inputs.h"
 
 struct JournalRecorder::OpenRun {

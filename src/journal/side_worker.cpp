@@ -6,6 +6,8 @@
 #include <new>
 #include <thread>
 
+#include "analysis/compare_steps.h"
+
 std::size_t SideWorker::WorkersForCores(std::size_t cores) {
   return cores <= 1 ? 0 : std::min<std::size_t>(cores - 1, 3);
 }

@@ -4,8 +4,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include "common/csv_rules.h"
 #include "convergence_table.h"
-#include "journal/samples_csv.h"
 
 namespace {
 

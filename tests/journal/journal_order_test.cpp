@@ -1,7 +1,8 @@
 // The observed order p: against the run of the same method and problem at twice the step, and
 // only where neither error is at the rounding level.
+#include "analysis/observed_order.h"
+#include "analysis/rounding_level.h"
 #include "journal/journal_table_model.h"
-#include "journal/rounding_level.h"
 #include "journal_fixture.h"
 #include "motion/motion_clicks.h"
 

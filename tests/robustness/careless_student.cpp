@@ -14,10 +14,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "analysis/sample_store.h"
 #include "common/control_table.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "journal/sample_store.h"
 #include "sweep/sweep_trace.h"
 #include "ui/canvas_image.h"
 #include "ui/canvas_record.h"

@@ -446,24 +446,8 @@ QString ComparisonWindow::TableText() const {
   QList<int> rows;
   for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows << index.row();
   std::sort(rows.begin(), rows.end());
-  if (rows.isEmpty()) {
-    for (int r = 0; r < table_->rowCount(); ++r) rows << r;
-  }
-  QStringList lines;
-  QStringList header;
-  for (int c = 0; c < table_->columnCount(); ++c) {
-    header << table_->horizontalHeaderItem(c)->text();
-  }
-  lines << header.join(QLatin1Char('\t'));
-  for (int r : rows) {
-    QStringList cells;
-    for (int c = 0; c < table_->columnCount(); ++c) {
-      const QTableWidgetItem* item = table_->item(r, c);
-      cells << (item ? item->text() : QString());
-    }
-    lines << cells.join(QLatin1Char('\t'));
-  }
-  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  // Before a study the table has no columns: its header line is empty.
+  return view_.table.text ? view_.table.text(rows) : QStringLiteral("\n");
 }
 
 bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event) {

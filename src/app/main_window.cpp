@@ -19,8 +19,10 @@
 #include "journal/journal_csv.h"
 #include "journal/samples_csv.h"
 #include "motion/motion_clicks.h"
+#include "motion/motion_selections.h"
 #include "shell_handlers.h"
 #include "sweep/run_sweep.h"
+#include "sweep/sweep_selections.h"
 #include "task/lessons.h"
 #include "task/task_controls.h"
 #include "ui/message_box.h"
@@ -46,10 +48,10 @@ RunButton RunButtonOf(Control button) {
 }  // namespace
 
 PacedRun MainWindow::PacedRunOf(Control button) const {
-  const bool rocket = window_.Option(Control::Option21)->isChecked();
+  const bool rocket = SelectedEquation(form_) == EquationKind::Rocket;
   switch (button) {
     case Control::Command9:
-      if (window_.Option(Control::Option19)->isChecked()) return PacedRun::ToBurnOut;
+      if (SelectedSweepKind(form_) == SweepKind::Time) return PacedRun::ToBurnOut;
       return PacedRun::SpeedSweep;
     case Control::Command10:
     case Control::Command18:

@@ -35,15 +35,17 @@ void ComparisonController::Open() {
     window_ = new ComparisonWindow();
     window_->setAttribute(Qt::WA_DeleteOnClose);
     window_->SetHalvingsRange(kFewestHalvings, kMostHalvings, kDefaultHalvings);
-    window_->calculate = [this](int halvings) { Calculate(halvings); };
-    window_->cancel = [this] { runner_.Cancel(); };
-    window_->saveTable = [this] { SaveTable(); };
-    window_->showHelp = [this](const QString& section) {
-      if (showHelp) showHelp(section);
-    };
-    window_->showStudyCurves = [this] {
+    QObject::connect(window_, &ComparisonWindow::CalculateRequested, window_,
+                     [this](int halvings) { Calculate(halvings); });
+    QObject::connect(window_, &ComparisonWindow::CancelRequested, window_,
+                     [this] { runner_.Cancel(); });
+    QObject::connect(window_, &ComparisonWindow::SaveTableRequested, window_,
+                     [this] { SaveTable(); });
+    QObject::connect(window_, &ComparisonWindow::HelpRequested, this,
+                     &ComparisonController::HelpRequested);
+    QObject::connect(window_, &ComparisonWindow::StudyCurvesRequested, window_, [this] {
       if (last_ && window_) window_->ShowCurves(StudyCurves(*last_));
-    };
+    });
     window_->SetRunning(runner_.Running());
     if (last_) window_->ShowConvergence(ConvergenceViewOf(*last_));
   }

@@ -141,7 +141,8 @@ MainWindow::MainWindow()
 
   BuildMenuBar();
   WatchTasks();
-  comparison_.showHelp = [this](const QString& section) { OpenGuide(section); };
+  QObject::connect(&comparison_, &ComparisonController::HelpRequested, &window_,
+                   [this](const QString& section) { OpenGuide(section); });
   Load(form_);
 }
 

@@ -272,12 +272,17 @@ void MainWindow::OpenJournal() {
   if (!journal_) {
     journal_ = new JournalWindow(&runs_, &journalColumns_);
     journal_->setAttribute(Qt::WA_DeleteOnClose);
-    journal_->clear = [this] { runs_.Clear(); };
-    journal_->save = [this](int row) { SaveRunData(row); };
-    journal_->saveJournal = [this] { SaveJournal(); };
-    journal_->showOnChart = [this](const QList<int>& rows) { comparison_.ShowJournalRows(rows); };
-    journal_->openComparison = [this] { comparison_.Open(); };
-    journal_->showHelp = [this] { OpenGuide(QString::fromLatin1(guide_sections::kJournal)); };
+    QObject::connect(journal_, &JournalWindow::ClearRequested, journal_, [this] { runs_.Clear(); });
+    QObject::connect(journal_, &JournalWindow::SaveRunRequested, journal_,
+                     [this](int row) { SaveRunData(row); });
+    QObject::connect(journal_, &JournalWindow::SaveJournalRequested, journal_,
+                     [this] { SaveJournal(); });
+    QObject::connect(journal_, &JournalWindow::ShowOnChartRequested, journal_,
+                     [this](const QList<int>& rows) { comparison_.ShowJournalRows(rows); });
+    QObject::connect(journal_, &JournalWindow::ComparisonRequested, journal_,
+                     [this] { comparison_.Open(); });
+    QObject::connect(journal_, &JournalWindow::HelpRequested, journal_,
+                     [this] { OpenGuide(QString::fromLatin1(guide_sections::kJournal)); });
   }
   journal_->show();
   journal_->raise();

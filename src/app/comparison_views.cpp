@@ -145,7 +145,7 @@ std::optional<CurveSource> JournalCurves(const JournalTableModel& journal, const
   // Each problem in the order its first run comes, with the numbers of its runs.
   QStringList problems;
   std::vector<QStringList> numbersOf;
-  const auto& records = journal.Runs().Rows();
+  const auto& records = journal.Source().Rows();
   for (int row : rows) {
     if (row < 0 || row >= static_cast<int>(records.size())) continue;
     const RunRecord& record = records[static_cast<std::size_t>(row)];

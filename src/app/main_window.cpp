@@ -63,7 +63,7 @@ PacedRun MainWindow::PacedRunOf(Control button) const {
 
 MainWindow::MainWindow()
     : form_(window_),
-      recorder_(form_, [this](RunRecord run) { runs_.Add(std::move(run)); }),
+      recorder_(form_, [this](RunRecord run) { journalModel_.Add(std::move(run)); }),
       tasks_(window_, form_),
       menu_(&window_) {
   // The runs report to the journal through the Form; nothing of what they show depends on it.
@@ -270,9 +270,10 @@ void MainWindow::OpenGuide(const QString& section) {
 
 void MainWindow::OpenJournal() {
   if (!journal_) {
-    journal_ = new JournalWindow(&runs_, &journalColumns_);
+    journal_ = new JournalWindow(&journalModel_, &journalColumns_);
     journal_->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(journal_, &JournalWindow::ClearRequested, journal_, [this] { runs_.Clear(); });
+    QObject::connect(journal_, &JournalWindow::ClearRequested, journal_,
+                     [this] { journalModel_.Clear(); });
     QObject::connect(journal_, &JournalWindow::SaveRunRequested, journal_,
                      [this](int row) { SaveRunData(row); });
     QObject::connect(journal_, &JournalWindow::SaveJournalRequested, journal_,
@@ -290,7 +291,7 @@ void MainWindow::OpenJournal() {
 }
 
 int MainWindow::LastRunWithSamples() const {
-  const auto& rows = runs_.Runs().Rows();
+  const auto& rows = runJournal_.Rows();
   for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row) {
     if (!rows[static_cast<std::size_t>(row)].sampleColumns.isEmpty()) return row;
   }
@@ -298,8 +299,8 @@ int MainWindow::LastRunWithSamples() const {
 }
 
 void MainWindow::SaveRunData(int row) {
-  if (row < 0 || row >= runs_.rowCount()) return;
-  const RunRecord& run = runs_.Runs().Rows()[static_cast<std::size_t>(row)];
+  if (row < 0 || row >= journalModel_.rowCount()) return;
+  const RunRecord& run = runJournal_.Rows()[static_cast<std::size_t>(row)];
   QWidget* parent = journal_ && journal_->isActiveWindow() ? static_cast<QWidget*>(journal_)
                                                            : static_cast<QWidget*>(&window_);
   if (run.sampleColumns.isEmpty() || run.samples.Samples().empty()) {
@@ -315,7 +316,8 @@ void MainWindow::SaveRunData(int row) {
 
 void MainWindow::SaveJournal() {
   QWidget* parent = journal_ ? static_cast<QWidget*>(journal_) : static_cast<QWidget*>(&window_);
-  saver_.Save(parent, ProposedJournalFileName(QDateTime::currentDateTime()), JournalCsv(runs_));
+  saver_.Save(parent, ProposedJournalFileName(QDateTime::currentDateTime()),
+              JournalCsv(journalModel_));
 }
 
 void MainWindow::OpenAbout() {

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
               qPrintable(shown.join(QStringLiteral(" | "))), main.Binding().YieldCount(),
               AddressSpaceKb());
   works &= Report(shown == QStringList{messages::SolutionError()}, "its message");
-  const auto& rows = main.Runs().Runs().Rows();
+  const auto& rows = main.RunJournal().Rows();
   works &= Report(
       rows.size() == 1 && rows.back().ending.startsWith(QStringLiteral("ошибка решения при T = ")),
       "its row in the journal");

@@ -286,7 +286,7 @@ TEST_F(EnglishWindow, AMessageBoxSpeaksEnglish) {
 // The journal's header and rows in English; the numbers as the locale writes them, a comma here.
 TEST_F(EnglishWindow, TheJournalSpeaksEnglishAndItsNumbersFollowTheLocale) {
   Run(Control::Command3);
-  const JournalTableModel& runs = main_->Runs();
+  const JournalTableModel& runs = main_->JournalModel();
   QStringList header;
   for (int column = 0; column < JournalTableModel::ColumnCount; ++column) {
     if (JournalTableModel::ShownByDefault(column)) {
@@ -308,7 +308,7 @@ TEST_F(EnglishWindow, TheJournalSpeaksEnglishAndItsNumbersFollowTheLocale) {
       << cell(JournalTableModel::FinalValues).toStdString();
 
   // The samples' CSV: headers in English, the numbers under the locale's rules.
-  const QString csv = QString::fromUtf8(SamplesCsv(runs.Runs().Rows().front(), QLocale()));
+  const QString csv = QString::fromUtf8(SamplesCsv(runs.Source().Rows().front(), QLocale()));
   const QStringList lines = csv.split("\r\n");
   ASSERT_GT(lines.size(), 2);
   EXPECT_EQ(lines[0], "step number;T (s);S (m);V (m/s);F (N)");

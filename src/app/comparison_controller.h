@@ -45,6 +45,8 @@ class ComparisonController : public QObject {
  private:
   void Calculate(int halvings);
   void Finished(std::shared_ptr<const StudyResult> result);
+  // The study the window shows: the one under way, or the last one finished.
+  const StudyResult* Shown() const;
   void SaveTable();
 
   Form& form_;
@@ -54,4 +56,5 @@ class ComparisonController : public QObject {
   QTimer progress_;
   QPointer<ComparisonWindow> window_;
   std::shared_ptr<const StudyResult> last_;
+  bool runsArrived_ = false;  // runs ended that the window does not show yet
 };

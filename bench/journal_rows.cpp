@@ -30,7 +30,7 @@ struct OpenJournal {
   // The rows of a session of clicks: a short numerical run with its samples and its errors, and
   // the increment calculation, again and again.
   void Fill(int rows) {
-    QtForm& form = main->Binding();
+    QtForm& form = main->WindowForm();
     form.SetText(Control::Text42, FormatNumber(1));
     main->Window().Button(Control::Command3)->click();
     main->Window().Button(Control::Command1)->click();

@@ -103,7 +103,7 @@ int main(int argc, char* argv[]) {
   Lesson lesson(main);
 
   lesson.Click(Control::Command9);
-  main.Binding().Flush();
+  main.WindowForm().Flush();
   if (const auto failure = Save(main.Window(), folder, "main-window.png")) {
     return Fail(kTool, "", *failure);
   }

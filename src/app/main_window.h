@@ -28,7 +28,8 @@ class MainWindow {
   MainWindow& operator=(const MainWindow&) = delete;
 
   Form1& Window() { return window_; }
-  QtForm& Binding() { return form_; }
+  // The Form the handlers work on: the window through its Qt binding.
+  QtForm& WindowForm() { return form_; }
   // The About window, or null while none is open.
   Form2* About() const { return about_; }
   // "Справка → Руководство", F1 in the journal and the comparison window: the guide at the

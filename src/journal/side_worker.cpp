@@ -31,6 +31,8 @@ SideWorker::SideWorker(std::size_t chunkSteps, std::size_t workers)
     free_.PushBack(&chunk);
   }
   // Started here, with the journal, rather than with a run: a run pays for no thread's start.
+  // Raw pthreads, not a Qt pool: the point is their small fixed stack and a start that can fail
+  // without throwing, so that nothing here allocates once the journal has started.
   threads_.reserve(workers);
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);

@@ -73,7 +73,7 @@ class LessonDriver {
   }
   // What a box shows, as a number.
   double Number(Control box) {
-    main_.Binding().Flush();
+    main_.WindowForm().Flush();
     return QLocale().toDouble(main_.Window().TextBox(box)->text());
   }
 

@@ -168,7 +168,7 @@ bool CarelessStudent::Chance(double probability) {
   return std::bernoulli_distribution(probability)(random_);
 }
 
-bool CarelessStudent::RunInProgress() const { return main_ && main_->Binding().RunInProgress(); }
+bool CarelessStudent::RunInProgress() const { return main_ && main_->WindowForm().RunInProgress(); }
 
 void CarelessStudent::OpenWindow() {
   // Now and then the student sits at a machine with the point as decimal separator.
@@ -287,7 +287,7 @@ void CarelessStudent::StartRun(Control button) {
   stopPressed_ = false;
   closedDuringRun_ = false;
   runBoxes_.clear();
-  runStartYield_ = main_->Binding().YieldCount();
+  runStartYield_ = main_->WindowForm().YieldCount();
   runStartBytes_ = -1;
   ClickButton(button);
   longRun_ = false;
@@ -324,13 +324,13 @@ void CarelessStudent::StartLongSweep() {
 
 void CarelessStudent::CheckMemory() {
   if (!kMemoryCounts) return;
-  if (main_->Binding().YieldCount() - runStartYield_ < kWarmUpSteps) return;
+  if (main_->WindowForm().YieldCount() - runStartYield_ < kWarmUpSteps) return;
   if (runStartBytes_ < 0) runStartBytes_ = ResidentBytes();
   const long long grown = ResidentBytes() - runStartBytes_;
   if (grown > kBoundedBytes + kOtherRunBytes) {
     Problem(QStringLiteral("a run's memory grew by %1 bytes after %2 steps")
                 .arg(grown)
-                .arg(main_->Binding().YieldCount() - runStartYield_));
+                .arg(main_->WindowForm().YieldCount() - runStartYield_));
     runStartBytes_ += grown;  // one account per run is enough
   }
 }
@@ -342,7 +342,7 @@ void CarelessStudent::ActDuringRun() {
     // The run ends at its next yield: if the window was closed inside a yield, at the end of that
     // one; if inside a message box between two yields, at the end of the next. The student acts
     // within those; a tick in any later yield means the run has gone on.
-    if (main_->Binding().YieldCount() > closedAtYield_ + 1) {
+    if (main_->WindowForm().YieldCount() > closedAtYield_ + 1) {
       Problem(QStringLiteral("a run went on after its window was closed"));
       closedDuringRun_ = false;
     }
@@ -351,7 +351,7 @@ void CarelessStudent::ActDuringRun() {
   CheckMemory();
   const qint64 elapsed = runClock_.elapsed();
   if (longRun_ && !stopPressed_) {
-    const long long steps = main_->Binding().YieldCount() - runStartYield_;
+    const long long steps = main_->WindowForm().YieldCount() - runStartYield_;
     if (steps < kLongRunSteps && elapsed < kLongRunMilliseconds) return;  // the student waits
     Log(QStringLiteral("after %1 steps of the long sweep, %2 ms").arg(steps).arg(elapsed));
   }
@@ -398,7 +398,7 @@ void CarelessStudent::Problem(const QString& what) {
 
 void CarelessStudent::NoteClosing() {
   closedDuringRun_ = true;
-  closedAtYield_ = main_->Binding().YieldCount();
+  closedAtYield_ = main_->WindowForm().YieldCount();
 }
 
 void CarelessStudent::AnswerMessage() {

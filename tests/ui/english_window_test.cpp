@@ -366,7 +366,7 @@ TEST(InterfaceLanguages, ShowTheSameNumbers) {
     MessageCatcher messages;
     MainWindow main;
     main.Show();
-    QtForm& form = main.Binding();
+    QtForm& form = main.WindowForm();
     for (Control button : {Control::Command1, Control::Command10, Control::Command18}) {
       QTest::mouseClick(main.Window().Button(button), Qt::LeftButton);
       ASSERT_TRUE(QTest::qWaitFor([&] { return !form.RunInProgress(); }, 60000));
@@ -405,7 +405,7 @@ TEST(InterfaceLanguages, EveryCaptionFitsInBothLanguages) {
     ExpectCaptionsFit(main.Window(), l.name);
     // A run, for a journal with a row.
     QTest::mouseClick(main.Window().Button(Control::Command3), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.Binding().RunInProgress(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.WindowForm().RunInProgress(); }, 60000));
 
     QTest::mouseClick(main.Window().Button(Control::Command6), Qt::LeftButton);
     ASSERT_NE(main.About(), nullptr);

@@ -20,6 +20,7 @@
 #include "file_saver.h"
 #include "guide_window.h"
 #include "named_button.h"
+#include "out_of_memory.h"
 #include "screen_fit.h"
 #include "status_line.h"
 #include "window_keys.h"
@@ -143,7 +144,11 @@ void ComparisonWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The plot area is laid out anew on the next pass: reduce for its width then.
   QMetaObject::invokeMethod(
-      &curves_->Curves(), [this] { curves_->Curves().Reduce(); }, Qt::QueuedConnection);
+      &curves_->Curves(),
+      [this] {
+        RunWithMemoryFor(this, CurvesOnTheChart(), [this] { curves_->Curves().Reduce(); });
+      },
+      Qt::QueuedConnection);
 }
 
 QChartView* ComparisonWindow::ViewInTab() const {
@@ -159,8 +164,18 @@ bool ComparisonWindow::SaveChart() {
     // The curves are reduced at the picture's own resolution while it is drawn.
     QChartView* view = ViewInTab();
     const bool curves = view == curves_->View();
-    if (curves) curves_->Curves().Reduce(kPngScale);
-    const QByteArray bytes = ChartFileBytes(*view, ChartFormatOf(path));
+    QByteArray bytes;
+    try {
+      if (curves) curves_->Curves().Reduce(kPngScale);
+      bytes = ChartFileBytes(*view, ChartFormatOf(path));
+    } catch (const std::bad_alloc&) {
+      // The chart is reduced for the window again if it can be; the save says why it failed.
+      try {
+        if (curves) curves_->Curves().Reduce();
+      } catch (const std::bad_alloc&) {
+      }
+      throw;
+    }
     if (curves) curves_->Curves().Reduce();
     if (bytes.isEmpty()) {
       return FileContent{{},
@@ -172,4 +187,7 @@ bool ComparisonWindow::SaveChart() {
   });
 }
 
-void ComparisonWindow::CopyChart() { ::CopyChart(*ViewInTab()); }
+void ComparisonWindow::CopyChart() {
+  RunWithMemoryFor(this, QCoreApplication::translate("Memory", "копирования графика"),
+                   [this] { ::CopyChart(*ViewInTab()); });
+}

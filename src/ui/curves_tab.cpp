@@ -13,6 +13,7 @@
 #include "chart_title.h"
 #include "curves_chart.h"
 #include "named_button.h"
+#include "out_of_memory.h"
 #include "series_style.h"
 #include "zoomable_chart_view.h"
 
@@ -23,6 +24,8 @@ QString Number(double value) { return ChartLocale().toString(value, 'g', 6); }
 constexpr auto Button = NamedButton;
 
 }  // namespace
+
+QString CurvesOnTheChart() { return QCoreApplication::translate("Memory", "кривых на графике"); }
 
 CurvesTab::CurvesTab(QWidget* parent) : QWidget(parent) {
   title_ = new QLabel(
@@ -47,6 +50,7 @@ CurvesTab::CurvesTab(QWidget* parent) : QWidget(parent) {
       "Comparison", "Масштаб меняется, если выделить мышью прямоугольник или повернуть колесико."));
 
   curves_ = new CurvesChart(this);
+  curves_->memoryRanOut = [this] { ShowOutOfMemory(window(), CurvesOnTheChart()); };
   view_ = new ZoomableChartView(curves_->Chart(), this);
   view_->setObjectName(QStringLiteral("CurvesChart"));
   view_->setToolTip(QCoreApplication::translate(
@@ -112,7 +116,8 @@ void CurvesTab::SetSource(CurveSource source) {
 
 void CurvesTab::Draw() {
   if (!source_.plot || quantity_->currentIndex() < 0) return;
-  curves_->Show(source_.plot(quantity_->currentIndex()));
+  RunWithMemoryFor(window(), CurvesOnTheChart(),
+                   [this] { curves_->Show(source_.plot(quantity_->currentIndex())); });
   SetChartTitle(*curves_->Chart(), source_.problems);
   view_->setAccessibleDescription(curves_->Description());
 }

@@ -12,6 +12,9 @@ class QMenu;
 class QPushButton;
 class ZoomableChartView;
 
+// The curves of the tab "Кривые", as "Недостаточно памяти для …" names them.
+QString CurvesOnTheChart();
+
 // The tab "Кривые" of "Сравнение методов": one quantity of several runs over T on one chart, the
 // quantity chosen from a list, each curve shown or hidden from a menu, the chart zoomed by mouse
 // and keys, the value under the pointer beneath it, and the buttons that save or copy it.

@@ -19,9 +19,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "analysis/curve_points.h"
 #include "app/main_window.h"
 #include "common/numbers.h"
-#include "study/curve_points.h"
 #include "ui/application_look.h"
 #include "ui/qt_translations.h"
 #include "window_pictures.h"
@@ -103,14 +103,14 @@ int main(int argc, char* argv[]) {
   Lesson lesson(main);
 
   lesson.Click(Control::Command9);
-  main.Binding().Flush();
+  main.WindowForm().Flush();
   if (const auto failure = Save(main.Window(), folder, "main-window.png")) {
     return Fail(kTool, "", *failure);
   }
 
   // "Эйлер и Рунге-Кутта на пружине": orders 1 and 4 in the journal.
   lesson.Click(Control::Command5);
-  main.Runs().Clear();
+  main.JournalModel().Clear();
   lesson.Spring(100, 20);
   for (Control method : {Control::Option23, Control::Option24}) {
     for (double step : {0.1, 0.05, 0.025}) lesson.Numerical(method, step);
@@ -138,7 +138,7 @@ int main(int argc, char* argv[]) {
   }
 
   // "Энергия пружины у Эйлера и Рунге-Кутта": the closed form, Euler and Runge-Kutta.
-  main.Runs().Clear();
+  main.JournalModel().Clear();
   lesson.Spring(1000, 20);
   lesson.Set(Control::Text9, 1);
   lesson.Click(Control::Command10);

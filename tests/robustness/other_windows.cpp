@@ -292,7 +292,7 @@ void OtherWindows::ActOnComparison(MainWindow& main) {
       break;
     case 8: {
       QList<int> rows;
-      for (int row = 0; row < main.Runs().rowCount(); ++row) {
+      for (int row = 0; row < main.JournalModel().rowCount(); ++row) {
         if (Chance(0.3)) rows << row;
       }
       log_(QStringLiteral("%1 journal rows on the chart").arg(rows.size()));
@@ -368,7 +368,7 @@ void OtherWindows::ActOnTasks(MainWindow& main) {
       // A good task opens, unless a run goes on or the question about the changes stays.
       const QString path = goodTasks_[Pick(static_cast<int>(goodTasks_.size()))];
       log_(QStringLiteral("open the task %1").arg(path));
-      const bool stays = tasks.HasUnsavedChanges() || main.Binding().RunInProgress();
+      const bool stays = tasks.HasUnsavedChanges() || main.WindowForm().RunInProgress();
       Count(QStringLiteral("tasks opened"));
       if (!tasks.Open(path) && !stays) problem_(QStringLiteral("a good task did not open"));
       break;

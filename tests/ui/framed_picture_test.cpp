@@ -99,7 +99,7 @@ class FramedPictureTest : public WindowTest {
 TEST(FramedPicture, TheOutlineIsTheRingOfPixelsJustOutsideTheDrawingArea) {
   const QSize area(100, 40);
   const CanvasImage canvas(area, 1.0, Qt::white, Qt::black, QFont());
-  const CanvasFrame frame{area, {}, QFont(), Qt::black};
+  const CanvasFrame frame{area, {}, QFont(), Qt::black, {}};
   const QColor outline(128, 128, 128);
   for (const int scale : {1, 4}) {
     const QImage picture = FramedImage(frame, canvas, scale);

@@ -21,7 +21,7 @@ constexpr int kProgressMilliseconds = 50;
 }  // namespace
 
 ComparisonController::ComparisonController(Form& form, const JournalTableModel& journal,
-                                           FileSaver& saver)
+                                           CsvFileSaver& saver)
     : form_(form), journal_(journal), saver_(saver) {
   progress_.setInterval(kProgressMilliseconds);
   // The runs that ended are shown with the progress, at most every 50 ms however many end.

@@ -10,7 +10,7 @@
 #include "study/study_runner.h"
 #include "ui/comparison_window.h"
 
-class FileSaver;
+class CsvFileSaver;
 class Form;
 class JournalTableModel;
 
@@ -22,7 +22,7 @@ class ComparisonController : public QObject {
   Q_OBJECT
 
  public:
-  ComparisonController(Form& form, const JournalTableModel& journal, FileSaver& saver);
+  ComparisonController(Form& form, const JournalTableModel& journal, CsvFileSaver& saver);
   ~ComparisonController();
   ComparisonController(const ComparisonController&) = delete;
   ComparisonController& operator=(const ComparisonController&) = delete;
@@ -51,7 +51,7 @@ class ComparisonController : public QObject {
 
   Form& form_;
   const JournalTableModel& journal_;
-  FileSaver& saver_;
+  CsvFileSaver& saver_;
   StudyRunner runner_;
   QTimer progress_;
   QPointer<ComparisonWindow> window_;

@@ -14,13 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "click_trap.h"
 #include "increment/run_increment_calculation.h"
 #include "journal/journal_csv.h"
 #include "journal/samples_csv.h"
 #include "motion/motion_clicks.h"
 #include "motion/motion_selections.h"
-#include "shell_handlers.h"
+#include "run_click.h"
 #include "sweep/run_sweep.h"
 #include "sweep/sweep_selections.h"
 #include "task/lessons.h"
@@ -30,6 +29,7 @@
 #include "ui/pace_menu.h"
 #include "ui/picture_box.h"
 #include "ui/plain_text.h"
+#include "window_handlers.h"
 
 namespace {
 

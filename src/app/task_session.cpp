@@ -11,7 +11,7 @@
 
 #include "common/form.h"
 #include "common/messages.h"
-#include "fresh_start.h"
+#include "start_afresh.h"
 #include "task/lessons.h"
 #include "task/task_controls.h"
 #include "task/task_file.h"

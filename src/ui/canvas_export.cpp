@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,6 +13,7 @@
 #include "canvas_image.h"
 #include "canvas_vectors.h"
 #include "framed_picture.h"
+#include "picture_format.h"
 
 namespace picture_texts {
 QString TooLargeForVectors() {
@@ -23,15 +23,6 @@ QString TooLargeForVectors() {
 }  // namespace picture_texts
 
 namespace {
-
-enum class Format { Png, Svg, Pdf };
-
-Format FormatOf(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("svg")) return Format::Svg;
-  if (suffix == QLatin1String("pdf")) return Format::Pdf;
-  return Format::Png;
-}
 
 // Texts are sized as on the canvas image, whose font is measured at its resolution.
 int Resolution(const CanvasImage& canvas) { return canvas.Image().logicalDpiY(); }
@@ -76,8 +67,8 @@ bool WritePdf(const PictureMaker& picture, int resolution, QIODevice& file) {
 
 FileContent MakePictureFile(const CanvasImage& canvas, const PictureMaker& picture,
                             const QString& path) {
-  const Format format = FormatOf(path);
-  if (format != Format::Png && !canvas.Record().Complete()) {
+  const PictureFormat format = PictureFormatOf(path);
+  if (format != PictureFormat::Png && !canvas.Record().Complete()) {
     return {QByteArray(), picture_texts::TooLargeForVectors()};
   }
   QByteArray bytes;
@@ -85,13 +76,13 @@ FileContent MakePictureFile(const CanvasImage& canvas, const PictureMaker& pictu
   buffer.open(QIODevice::WriteOnly);
   bool made = false;
   switch (format) {
-    case Format::Png:
+    case PictureFormat::Png:
       made = picture.png().save(&buffer, "PNG");
       break;
-    case Format::Svg:
+    case PictureFormat::Svg:
       made = WriteSvg(picture, Resolution(canvas), buffer);
       break;
-    case Format::Pdf:
+    case PictureFormat::Pdf:
       made = WritePdf(picture, Resolution(canvas), buffer);
       break;
   }

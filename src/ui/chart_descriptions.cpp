@@ -8,12 +8,13 @@
 #include <QStringList>
 
 #include "accessible_role.h"
+#include "common/number_forms.h"
 #include "series_style.h"
 
 namespace {
 
-QString Slope(double slope) { return ChartLocale().toString(slope, 'f', 2); }
-QString Value(double value) { return ChartLocale().toString(value, 'g', 4); }
+QString Slope(double slope) { return ShownNumberLocale().toString(slope, 'f', 2); }
+QString Value(double value) { return ShownNumberLocale().toString(value, 'g', 4); }
 
 // The slopes between neighbouring steps, on the chart's logarithmic axes, or nothing where a
 // method has fewer than two points on it.

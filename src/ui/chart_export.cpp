@@ -5,7 +5,6 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -81,13 +80,6 @@ bool WritePdf(QChartView& view, QIODevice& file) {
 
 }  // namespace
 
-ChartFormat ChartFormatOf(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("svg")) return ChartFormat::Svg;
-  if (suffix == QLatin1String("pdf")) return ChartFormat::Pdf;
-  return ChartFormat::Png;
-}
-
 QImage ChartImage(QChartView& view, int scale) {
   QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
@@ -105,19 +97,19 @@ QSizeF ChartPageSize(const QChartView& view) {
          25.4;
 }
 
-QByteArray ChartFileBytes(QChartView& view, ChartFormat format) {
+QByteArray ChartFileBytes(QChartView& view, PictureFormat format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   bool drawn = false;
   switch (format) {
-    case ChartFormat::Png:
+    case PictureFormat::Png:
       drawn = ChartImage(view, kPngScale).save(&buffer, "PNG");
       break;
-    case ChartFormat::Svg:
+    case PictureFormat::Svg:
       drawn = WriteSvg(view, buffer);
       break;
-    case ChartFormat::Pdf:
+    case PictureFormat::Pdf:
       drawn = WritePdf(view, buffer);
       break;
   }

@@ -5,6 +5,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "picture_format.h"
+
 class QChartView;
 
 // A chart out of the window: as a picture in the file format a path's suffix names, or on the
@@ -12,10 +14,6 @@ class QChartView;
 // never the widget: painted through the widget onto a PDF (QWidget::render redirects the view's
 // own painting onto the PDF's painter), a legend that clips its entries to itself lost all of
 // them but the first one's name.
-enum class ChartFormat { Png, Svg, Pdf };
-
-// "svg" and "pdf" by the suffix, whatever its case; PNG otherwise.
-ChartFormat ChartFormatOf(const QString& path);
 
 // The view's chart drawn again at scale times the view's size, on white: lines and texts stay
 // sharp.
@@ -28,7 +26,7 @@ QSizeF ChartPageSize(const QChartView& view);
 
 // The whole file's bytes: PNG at four times the view's size, SVG at its size, or PDF with the
 // chart laid out for an A4 page in landscape. Empty where the picture could not be drawn.
-QByteArray ChartFileBytes(QChartView& view, ChartFormat format);
+QByteArray ChartFileBytes(QChartView& view, PictureFormat format);
 
 // Puts the chart on the clipboard, at twice its size.
 void CopyChart(QChartView& view);

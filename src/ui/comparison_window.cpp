@@ -167,7 +167,7 @@ bool ComparisonWindow::SaveChart() {
     QByteArray bytes;
     try {
       if (curves) curves_->Curves().Reduce(kPngScale);
-      bytes = ChartFileBytes(*view, ChartFormatOf(path));
+      bytes = ChartFileBytes(*view, PictureFormatOf(path));
     } catch (const std::bad_alloc&) {
       // The chart is reduced for the window again if it can be; the save says why it failed.
       try {

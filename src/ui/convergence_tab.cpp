@@ -20,8 +20,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "alert_look.h"
 #include "chart_descriptions.h"
 #include "chart_title.h"
+#include "common/number_forms.h"
 #include "convergence_chart.h"
 #include "named_button.h"
 #include "readable_table.h"
@@ -80,7 +82,7 @@ ConvergenceTab::ConvergenceTab(QWidget* parent) : QWidget(parent) {
 
   chart_ = new QChart;
   chart_->setLocalizeNumbers(true);
-  chart_->setLocale(ChartLocale());
+  chart_->setLocale(ShownNumberLocale());
   view_ = new QChartView(chart_, this);
   view_->setObjectName(QStringLiteral("ConvergenceChart"));
   view_->setRenderHint(QPainter::Antialiasing);
@@ -190,10 +192,8 @@ void ConvergenceTab::Show(::ConvergenceView view) {
       auto* item = new QTableWidgetItem(row[c].text);
       if (!row[c].tooltip.isEmpty()) item->setToolTip(row[c].tooltip);
       if (row[c].alert) {
-        item->setForeground(QColor(190, 0, 0));
-        QFont font = item->font();
-        font.setBold(true);
-        item->setFont(font);
+        item->setForeground(AlertColour());
+        item->setFont(AlertFont(item->font()));
       }
       table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }

@@ -15,6 +15,7 @@
 #include <QtConcurrent>
 
 #include "column_reduction.h"
+#include "common/number_forms.h"
 #include "series_legend.h"
 #include "series_style.h"
 
@@ -37,7 +38,7 @@ constexpr int kLinearTicks = 5;
 
 CurvesChart::CurvesChart(QObject* parent) : QObject(parent), chart_(new QChart) {
   chart_->setLocalizeNumbers(true);
-  chart_->setLocale(ChartLocale());
+  chart_->setLocale(ShownNumberLocale());
 }
 
 CurvesChart::~CurvesChart() = default;

@@ -11,6 +11,7 @@
 
 #include "chart_descriptions.h"
 #include "chart_title.h"
+#include "common/number_forms.h"
 #include "curves_chart.h"
 #include "named_button.h"
 #include "out_of_memory.h"
@@ -18,8 +19,6 @@
 #include "zoomable_chart_view.h"
 
 namespace {
-
-QString Number(double value) { return ChartLocale().toString(value, 'g', 6); }
 
 constexpr auto Button = NamedButton;
 
@@ -141,6 +140,7 @@ void CurvesTab::FillCurvesMenu(QMenu* menu) {
 }
 
 void CurvesTab::ShowPointer(QPointF value) {
-  pointer_->setText(QCoreApplication::translate("Comparison", "T = %1 с;  %2 = %3")
-                        .arg(Number(value.x()), curves_->Plot().yTitle, Number(value.y())));
+  pointer_->setText(
+      QCoreApplication::translate("Comparison", "T = %1 с;  %2 = %3")
+          .arg(ShortNumber(value.x()), curves_->Plot().yTitle, ShortNumber(value.y())));
 }

@@ -116,13 +116,13 @@ SaveKind SamplesKind() {
 
 }  // namespace
 
-FileSaver::FileSaver()
+CsvFileSaver::CsvFileSaver()
     : chooseFile([](QWidget* parent, const QString& proposedPath) {
         const SaveKind kind = SamplesKind();
         return AskSavePath(parent, kind.dialogTitle, kind.fileKinds, proposedPath);
       }) {}
 
-bool FileSaver::Save(QWidget* parent, const QString& proposedName, const QByteArray& bytes) {
+bool CsvFileSaver::Save(QWidget* parent, const QString& proposedName, const QByteArray& bytes) {
   return SaveChosenFile(parent, SamplesKind(), chooseFile, proposedName, [&](const QString&) {
     return FileContent{bytes, QString()};
   });

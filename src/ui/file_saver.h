@@ -57,10 +57,11 @@ bool SaveChosenFile(QWidget* parent, const SaveKind& kind, const ChooseSavePath&
                     const QString& proposedName,
                     const std::function<FileContent(const QString& path)>& content);
 
-// Saving a run's samples as CSV.
-class FileSaver {
+// Saving what the program writes as CSV (a run's samples, the journal, the study's table) into
+// a file the user names.
+class CsvFileSaver {
  public:
-  FileSaver();
+  CsvFileSaver();
 
   // Asks for the file, proposing the name given, and writes bytes there. Returns whether a file
   // was written.

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "accessible_role.h"
+#include "alert_look.h"
 #include "common/journal_roles.h"
 #include "journal_print.h"
 #include "out_of_memory.h"
@@ -36,7 +37,7 @@
 namespace {
 
 // The runs as the table shows them: sorted when a header is clicked, a cell the model marks in a
-// colour that stands out (bold dark red), and every tooltip shown as the plain text it is.
+// colour that stands out (AlertColour), and every tooltip shown as the plain text it is.
 class ShownRuns : public QSortFilterProxyModel {
  public:
   using QSortFilterProxyModel::QSortFilterProxyModel;
@@ -48,10 +49,8 @@ class ShownRuns : public QSortFilterProxyModel {
     }
     if (role == Qt::ForegroundRole || role == Qt::FontRole) {
       if (QSortFilterProxyModel::data(index, journal_roles::kAlert).toBool()) {
-        if (role == Qt::ForegroundRole) return QColor(0xB0, 0x00, 0x00);
-        QFont bold;
-        bold.setBold(true);
-        return bold;
+        if (role == Qt::ForegroundRole) return AlertColour();
+        return AlertFont(QFont());
       }
     }
     return QSortFilterProxyModel::data(index, role);

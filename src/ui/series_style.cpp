@@ -54,12 +54,6 @@ QPen SlopePen(int slope) {
   return pen;
 }
 
-QLocale ChartLocale() {
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale;
-}
-
 SeriesMarker MarkerOf(int index) {
   return kMarkers[static_cast<std::size_t>(index < 0 ? 0 : index) % kMarkers.size()];
 }

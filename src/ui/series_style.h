@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QLocale>
 #include <QPen>
 #include <QPointF>
 
@@ -23,9 +22,6 @@ QPen ExactPen(qreal width);
 
 // The thin grey pen of a reference slope (1, 2 or 4), its dash pattern telling which.
 QPen SlopePen(int slope);
-
-// The user's locale without group separators, like every number the program writes.
-QLocale ChartLocale();
 
 // The mark a chart sets at each point of a series, and its legend entry shows.
 enum class SeriesMarker { None, Circle, Square, Triangle, Diamond };

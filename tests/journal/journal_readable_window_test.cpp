@@ -50,7 +50,7 @@ class ReadableJournal : public WindowTest {
   }
   // The save dialog answers with this path.
   void ChooseFile(const QString& path) {
-    main_->Saver().chooseFile = [path](QWidget*, const QString&) { return path; };
+    main_->CsvSaver().chooseFile = [path](QWidget*, const QString&) { return path; };
   }
   static QByteArray Read(const QString& path) {
     QFile file(path);

@@ -164,7 +164,7 @@ void OtherWindows::Prepare(MainWindow& main) {
                                                    QMessageBox::Cancel};
     return answers[Pick(3)];
   };
-  main.Saver().chooseFile = [this](QWidget*, const QString&) {
+  main.CsvSaver().chooseFile = [this](QWidget*, const QString&) {
     return FileToSave(QStringLiteral("csv"));
   };
   PictureBox* picture = main.Window().Picture2();

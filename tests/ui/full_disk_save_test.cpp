@@ -57,7 +57,7 @@ class SaveTest : public WindowTest {
   void Save(const QString& path) {
     const auto choose = [path](QWidget*, const QString&) { return path; };
     if (path.endsWith(QLatin1String(".csv"))) {
-      main_->Saver().chooseFile = choose;
+      main_->CsvSaver().chooseFile = choose;
       main_->SaveLastRunAction()->trigger();
     } else {
       Window().Picture2()->choosePicturePath = choose;

@@ -132,7 +132,7 @@ TEST_F(KeyboardTest, TheCanvasIsATabStopWhoseMenuSavesTheRunsSamples) {
 
   QTemporaryDir folder;
   const QString path = folder.filePath("sweep.csv");
-  main_->Saver().chooseFile = [&](QWidget*, const QString&) { return path; };
+  main_->CsvSaver().chooseFile = [&](QWidget*, const QString&) { return path; };
   QStringList entries;
   QRect place;
   ChooseInMenu(Qt::Key_F10, Qt::ShiftModifier, "Сохранить данные…", &entries, &place);
@@ -411,7 +411,7 @@ TEST_F(KeyboardTest, ARunsEndingIsAnnouncedInTheJournal) {
 TEST_F(KeyboardTest, AFailedSaveIsAnAlertAndTheFocusStaysWhereItWas) {
   Click(Control::Command9);
   QTemporaryDir folder;
-  main_->Saver().chooseFile = [&](QWidget*, const QString&) {
+  main_->CsvSaver().chooseFile = [&](QWidget*, const QString&) {
     return folder.filePath("missing/sweep.csv");
   };
   QString alert;

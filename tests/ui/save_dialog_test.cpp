@@ -37,7 +37,7 @@ class SaveDialogTest : public WindowTest {
       return path;
     };
     Window().Picture2()->choosePicturePath = choose;
-    main_->Saver().chooseFile = choose;
+    main_->CsvSaver().chooseFile = choose;
   }
   QString ProposedFolder() const { return QFileInfo(proposed_).absolutePath(); }
 

@@ -1,8 +1,8 @@
-#include "fresh_start.h"
+#include "start_afresh.h"
 
 #include "common/control_table.h"
 #include "common/form.h"
-#include "shell_handlers.h"
+#include "window_handlers.h"
 
 void StartAfresh(Form& form) {
   for (const ControlDefinition& row : Form1Controls()) {

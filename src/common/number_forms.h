@@ -6,20 +6,22 @@
 #include <QLocale>
 #include <QString>
 
-// A number as the journal's table and the study's show it: six significant digits in the user's
-// locale, without group separators, like every number the window writes.
-inline QString ShortNumber(double value) {
+// The user's locale without group separators, as every number the windows write is shown.
+inline QLocale ShownNumberLocale() {
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale.toString(value, 'g', 6);
+  return locale;
 }
+
+// A number as the journal's table, the study's and the charts' points show it: six significant
+// digits in ShownNumberLocale.
+inline QString ShortNumber(double value) { return ShownNumberLocale().toString(value, 'g', 6); }
 
 // An observed order p as the journal and the study show it: three significant digits in the
 // user's locale, trailing zeros kept, so that orders read alike in every row ("2,00", "0,999",
 // "12,3", "4,00").
 inline QString OrderNumber(double p) {
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  const QLocale locale = ShownNumberLocale();
   constexpr int kDigits = 3;
   if (!std::isfinite(p) || p == 0) return locale.toString(p, 'f', kDigits - 1);
   const auto decimalsFor = [](double magnitude) {

@@ -1,4 +1,4 @@
-#include "shell_handlers.h"
+#include "window_handlers.h"
 
 #include <QCoreApplication>
 

@@ -16,6 +16,7 @@
 
 #include "accessible_role.h"
 #include "common/control_table.h"
+#include "control_hints.h"
 #include "fitting_line_edit.h"
 #include "hint.h"
 #include "picture_box.h"
@@ -109,7 +110,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     }
     QWidget* widget = MakeWidget(row, parentWidget, TwipsToPixels(place));
     widget->setObjectName(row.name);
-    SetHint(widget, row.hint);
+    SetHint(widget, HintFor(Form1Hints(), row.name));
     if (row.id) widgets_[Index(*row.id)] = widget;
   }
   scroll_->setWidget(page_);

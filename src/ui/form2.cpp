@@ -8,8 +8,8 @@
 #include <QScreen>
 
 #include "accessible_role.h"
-#include "common/control_hints.h"
 #include "common/control_table.h"
+#include "control_hints.h"
 #include "help_text.h"
 #include "hint.h"
 #include "window_keys.h"

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/control_hints.h"
 #include "common/control_table.h"
+#include "ui/control_hints.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "window_fixture.h"

@@ -10,9 +10,9 @@
 #include <QScreen>
 
 #include "accessible_role.h"
+#include "canvas_image.h"
 #include "frame_interval.h"
 #include "framed_picture.h"
-#include "picture_box.h"
 #include "window_keys.h"
 
 namespace {
@@ -28,10 +28,12 @@ QRectF PictureIn(const QRectF& bounds, const QRectF& area) {
 
 }  // namespace
 
-LargeView::LargeView(PictureBox& source, QWidget* parent)
+LargeView::LargeView(const CanvasImage& canvas, std::function<CanvasFrame()> frameNow,
+                     const QString& description, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      source_(source),
-      frame_(source.Frame()),
+      canvas_(canvas),
+      frameNow_(std::move(frameNow)),
+      frame_(frameNow_()),
       renderer_(this, [this](QRect devicePixels) {
         const qreal ratio = devicePixelRatioF();
         ShowWithNextFrame(
@@ -45,7 +47,7 @@ LargeView::LargeView(PictureBox& source, QWidget* parent)
   setWindowTitle(QCoreApplication::translate("Canvas", "Рисунок крупно — Velmor1"));
   SetAccessibleRole(this, QAccessible::Window);
   setAccessibleName(QCoreApplication::translate("Canvas", "Рисунок крупно"));
-  setAccessibleDescription(source.accessibleDescription());
+  setAccessibleDescription(description);
   // The picture is the window's one control: the focus is on it, and a screen reader reads it.
   setFocusPolicy(Qt::StrongFocus);
   setFocus();
@@ -54,7 +56,7 @@ LargeView::LargeView(PictureBox& source, QWidget* parent)
   const QSizeF picture = FramedBounds(frame_).size();
   setMinimumSize((picture / 2).toSize());
   QSize wanted = (picture * kOpeningScale).toSize();
-  if (const QScreen* screen = source.screen()) {
+  if (const QScreen* screen = parent ? parent->screen() : nullptr) {
     wanted = wanted.boundedTo(screen->availableSize() * 0.9);
   }
   resize(wanted);
@@ -81,8 +83,8 @@ void LargeView::resizeEvent(QResizeEvent* event) {
 }
 
 void LargeView::RenderAnew() {
-  const CanvasImage& canvas = source_.Canvas();
-  frame_ = source_.Frame();
+  const CanvasImage& canvas = canvas_;
+  frame_ = frameNow_();
   clears_ = canvas.Record().Clears();
   liveImage_ = !canvas.Record().Complete();
   const qreal ratio = devicePixelRatioF();
@@ -91,8 +93,8 @@ void LargeView::RenderAnew() {
 }
 
 void LargeView::Follow() {
-  const CanvasRecord& record = source_.Canvas().Record();
-  if (record.Clears() != clears_ || source_.Frame() != frame_ || liveImage_ || !record.Complete()) {
+  const CanvasRecord& record = canvas_.Record();
+  if (record.Clears() != clears_ || frameNow_() != frame_ || liveImage_ || !record.Complete()) {
     RenderAnew();
     return;
   }
@@ -133,8 +135,7 @@ void LargeView::PaintMeanwhile(QPainter& painter, const QImage& picture) {
     painter.translate(target.topLeft());
     painter.scale(target.width() / bounds.width(), target.height() / bounds.height());
     PaintFramedPicture(painter, frame_, [this](QPainter& onCanvas) {
-      onCanvas.drawImage(QRectF(QPointF(0, 0), QSizeF(frame_.canvasSize)),
-                         source_.Canvas().Image());
+      onCanvas.drawImage(QRectF(QPointF(0, 0), QSizeF(frame_.canvasSize)), canvas_.Image());
     });
     painter.restore();
     return;

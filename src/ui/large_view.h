@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QRegion>
 #include <QTimer>
@@ -8,7 +10,7 @@
 #include "canvas_frame.h"
 #include "large_view_renderer.h"
 
-class PictureBox;
+class CanvasImage;
 
 // "Рисунок крупно": a window of its own that shows the canvas with its scale as large as the
 // window allows, for a projector. The picture is painted beside the window's thread, from the
@@ -20,10 +22,14 @@ class PictureBox;
 // hears the canvas's description.
 class LargeView : public QWidget {
  public:
-  LargeView(PictureBox& source, QWidget* parent);
+  // Shows canvas with the frame that frameNow gives (the axis numbers and caption around the
+  // canvas as they are now); the canvas must outlive the view. A screen reader hears the
+  // description; the window opens within the parent's screen.
+  LargeView(const CanvasImage& canvas, std::function<CanvasFrame()> frameNow,
+            const QString& description, QWidget* parent);
 
   // Shows what the canvas drew since the last call (all of it again after a clear or a change of
-  // the frame's labels).
+  // the frame's labels). Connected to the canvas's presented().
   void Follow();
   void ToggleFullScreen();
 
@@ -45,7 +51,8 @@ class LargeView : public QWidget {
   // What changed is shown at the display's rate, however often the renderer paints.
   void ShowWithNextFrame(const QRegion& area);
 
-  PictureBox& source_;
+  const CanvasImage& canvas_;
+  std::function<CanvasFrame()> frameNow_;
   // What the picture asked for last was made of.
   CanvasFrame frame_;
   std::size_t clears_ = 0;

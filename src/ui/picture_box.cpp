@@ -106,7 +106,7 @@ void PictureBox::Present() {
   const QRect dirty = canvas_->TakeDirty();
   if (dirty.isEmpty()) return;
   update(dirty.translated(InnerRect().topLeft()));
-  if (largeView_) largeView_->Follow();
+  emit presented();
 }
 
 CanvasFrame PictureBox::Frame() const { return FrameAround(*this, InnerRect()); }
@@ -172,7 +172,9 @@ void PictureBox::ShowLargeView() {
     largeView_->ToggleFullScreen();
     return;
   }
-  largeView_ = new LargeView(*this, window());
+  const auto frameNow = [this] { return Frame(); };
+  largeView_ = new LargeView(*canvas_, frameNow, accessibleDescription(), window());
+  connect(this, &PictureBox::presented, largeView_, &LargeView::Follow);
   largeView_->setAttribute(Qt::WA_DeleteOnClose);
   largeView_->show();
   largeView_->raise();

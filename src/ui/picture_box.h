@@ -26,6 +26,8 @@ inline constexpr char kBareCanvasMimeType[] = "image/x-velmor1-bare-canvas";
 // (Ctrl+Alt+S in its window) or without, prints it, and shows it large (F11). The canvas is a Tab
 // stop; Shift+F10 and the menu key open the menu at its top left corner.
 class PictureBox : public QWidget {
+  Q_OBJECT
+
  public:
   // geometry in the parent's pixels, border included.
   PictureBox(QWidget* parent, const QRect& geometry);
@@ -34,7 +36,8 @@ class PictureBox : public QWidget {
   CanvasImage& Canvas() { return *canvas_; }
   const CanvasImage& Canvas() const { return *canvas_; }
 
-  // Schedules a repaint of what was drawn since the last call, here and in the large view.
+  // Schedules a repaint of what was drawn since the last call, here and (through presented) in
+  // the large view.
   void Present();
 
   QAction* CopyAction() const { return entries_.copyPicture; }
@@ -80,6 +83,10 @@ class PictureBox : public QWidget {
   std::function<QString(QWidget* parent, const QString& proposedPath)> choosePicturePath;
   // Qt's print preview unless a test puts another function here.
   AskToPrint askToPrint;
+
+ signals:
+  // Something was drawn since the last Present and is now on its way to the screen.
+  void presented();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -41,6 +41,9 @@ void ComparisonController::Open() {
     window_->showHelp = [this](const QString& section) {
       if (showHelp) showHelp(section);
     };
+    window_->openLiveModel = [this] {
+      if (openLiveModel) openLiveModel();
+    };
     window_->showStudyCurves = [this] {
       if (last_ && window_) window_->ShowCurves(StudyCurves(*last_));
     };

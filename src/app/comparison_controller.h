@@ -32,6 +32,8 @@ class ComparisonController {
 
   // What the window's F1 and "?" do: show the guide at the section given.
   std::function<void(const QString& section)> showHelp;
+  // The window's "Живая модель…".
+  std::function<void()> openLiveModel;
 
   // The window, or null while none is open.
   ComparisonWindow* Window() const { return window_; }

@@ -107,7 +107,8 @@ MainWindow::MainWindow()
     return (window_.isVisible() ? 1 : 0) + (about_ && about_->isVisible() ? 1 : 0) +
            (journal_ && journal_->isVisible() ? 1 : 0) +
            (comparison && comparison->isVisible() ? 1 : 0) +
-           (guide_ && guide_->isVisible() ? 1 : 0);
+           (guide_ && guide_->isVisible() ? 1 : 0) +
+           (live_.Window() && live_.Window()->isVisible() ? 1 : 0);
   };
 
   openJournal_ =
@@ -132,6 +133,16 @@ MainWindow::MainWindow()
   QObject::connect(openComparison_, &QAction::triggered, &window_, [this] { comparison_.Open(); });
   window_.addAction(openComparison_);
   window_.Picture2()->addAction(openComparison_);
+  // Ctrl+L: the live model beside the main window.
+  openLiveModel_ =
+      new QAction(QCoreApplication::translate("MainWindow", "Живая модель…"), &window_);
+  openLiveModel_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  openLiveModel_->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(openLiveModel_, &QAction::triggered, &window_, [this] { live_.Open(); });
+  window_.addAction(openLiveModel_);
+  window_.Picture2()->addAction(openLiveModel_);
+  live_.showHelp = [this] { OpenGuide(QString::fromLatin1(guide_sections::kLiveModel)); };
+  comparison_.openLiveModel = [this] { live_.Open(); };
   pace_ = MakePaceMenu(form_.Pacing(), &window_);
   window_.Picture2()->SetPaceMenu(pace_);
   QObject::connect(&window_, &Form1::Closed, &window_,
@@ -175,6 +186,7 @@ void MainWindow::BuildMenuBar() {
 
   menu_.view->addAction(openJournal_);
   menu_.view->addAction(openComparison_);
+  menu_.view->addAction(openLiveModel_);
   menu_.view->addAction(window_.Picture2()->LargeViewAction());
   menu_.view->addSeparator();
   menu_.view->addMenu(pace_);
@@ -325,4 +337,5 @@ void MainWindow::Exit() {
   if (journal_) journal_->close();
   if (guide_) guide_->close();
   if (ComparisonWindow* comparison = comparison_.Window()) comparison->close();
+  if (LiveModelWindow* live = live_.Window()) live->close();
 }

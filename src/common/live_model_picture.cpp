@@ -1,6 +1,7 @@
 #include "live_model_picture.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -10,6 +11,10 @@ double Between(double a, double b, double share) { return a + (b - a) * share; }
 
 LiveSample SampleAt(const LiveCurve& curve, double T) {
   const std::vector<LiveSample>& samples = curve.samples;
+  if (samples.empty()) {
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    return {T, kNone, kNone, kNone, kNone};
+  }
   if (T <= samples.front().T) return samples.front();
   if (T >= samples.back().T) return samples.back();
   const auto after = std::upper_bound(samples.begin(), samples.end(), T,

@@ -46,6 +46,6 @@ struct LivePicture {
 };
 
 // The curve's state at T, interpolated linearly between the two samples about it; the first
-// sample before the first, the last after the last (a run that ended stays where it ended).
-// Needs at least one sample.
+// sample before the first, the last after the last (a run that ended stays where it ended); no
+// value (NaN) where the curve has no sample at all.
 LiveSample SampleAt(const LiveCurve& curve, double T);

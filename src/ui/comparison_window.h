@@ -47,6 +47,8 @@ class ComparisonWindow : public QWidget {
   std::function<void()> saveTable;
   // "Все расчеты на графике": the study's runs on the tab "Кривые".
   std::function<void()> showStudyCurves;
+  // "Живая модель…": the live model beside the main window.
+  std::function<void()> openLiveModel;
   // F1 and "?": the guide at the section given, the one on the tab in view.
   std::function<void(const QString& section)> showHelp;
   // Asks where to save a chart (PNG, SVG or PDF), proposing a path; the chosen path, or an empty

@@ -47,8 +47,14 @@ bool LiveModelController::Make() {
   window_->showHelp = [this] {
     if (showHelp) showHelp();
   };
+  // Once the window is gone (not while it is being destroyed), the task no longer keeps its state.
   QObject::connect(window_, &QObject::destroyed, &runner_, [this] {
-    if (edited) edited();
+    QMetaObject::invokeMethod(
+        &runner_,
+        [this] {
+          if (edited) edited();
+        },
+        Qt::QueuedConnection);
   });
   return true;
 }

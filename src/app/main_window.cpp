@@ -241,6 +241,9 @@ void MainWindow::WatchTasks() {
     QObject::connect(window_.Check(check), &QCheckBox::toggled, &window_, inputChanged);
   }
   tasks_.changed = [this] { ShowTaskState(); };
+  tasks_.liveModelState = [this] { return live_.State(); };
+  tasks_.openLiveModel = [this](const LiveModelState& state) { live_.OpenWith(state); };
+  live_.edited = inputChanged;
   window_.mayClose = [this] { return tasks_.MayClose(); };
   // Opened once the drop is over, so that a message does not hold up the dragging program.
   QObject::connect(

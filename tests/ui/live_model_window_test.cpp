@@ -21,6 +21,7 @@
 #include "common/numbers.h"
 #include "study/form_snapshot.h"
 #include "study/live_curve.h"
+#include "task/task_json.h"
 #include "ui/comparison_window.h"
 #include "ui/live_model/cursor_table.h"
 #include "ui/live_model/live_chart.h"
@@ -310,6 +311,50 @@ TEST_F(LiveModelWindowTest, SavesTheSceneAndTheChart) {
       EXPECT_TRUE(bytes.contains("<svg")) << c.name;
     }
   }
+}
+
+// The task file keeps the live model while its window is open, and opens it with that state; a
+// task saved without it holds no live model.
+TEST_F(LiveModelWindowTest, TheTaskFileKeepsTheLiveModelWhileItIsOpen) {
+  QTemporaryDir dir;
+  const QString with = dir.filePath(QStringLiteral("with.velmor1"));
+  const QString without = dir.filePath(QStringLiteral("without.velmor1"));
+  QString path;
+  main_->Tasks().chooseFileToSave = [&](QWidget*, const QString&) { return path; };
+  main_->Tasks().askComment = [](QWidget*, const QString&) { return QString(); };
+  const auto liveModelOf = [](const QString& file) {
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return TaskFromJson(f.readAll(), QLocale()).task.liveModel;
+  };
+
+  Window().Option(Control::Option22)->click();
+  OpenLive();
+  ASSERT_TRUE(Live());
+  TypeLive(LiveValue::Tk, QStringLiteral("30"));
+  Live()->Controls()->Method(LiveMethod::Increments)->click();
+  Live()->SpeedChoice()->setCurrentIndex(Live()->SpeedChoice()->findData(0.5));
+  emit Live()->SpeedChoice()->activated(Live()->SpeedChoice()->currentIndex());
+  const LiveModelState saved = Live()->State();
+  path = with;
+  ASSERT_TRUE(main_->Tasks().SaveAs());
+  ASSERT_EQ(liveModelOf(with), saved);
+  // A change of the live model is a change of the task.
+  TypeLive(LiveValue::C, QStringLiteral("900"));
+  EXPECT_TRUE(Window().isWindowModified());
+
+  Live()->close();
+  QApplication::processEvents();
+  path = without;
+  ASSERT_TRUE(main_->Tasks().SaveAs());
+  EXPECT_FALSE(liveModelOf(without));
+
+  // Opened again: the window comes up with the state the file keeps.
+  ASSERT_TRUE(main_->Tasks().Open(with));
+  ASSERT_TRUE(Live());
+  EXPECT_EQ(Live()->State(), saved);
+  EXPECT_EQ(AwaitPicture()->state, saved);
+  EXPECT_FALSE(Window().isWindowModified());
 }
 
 }  // namespace

@@ -269,9 +269,10 @@ TEST(LiveModel, TheStateAtATimeIsThatOfTheSamples) {
   }
   // A real run's samples: at each sample's time exactly the sample, at 10⁶ steps too, where the
   // curve keeps a spread of them.
-  for (double h : {0.05, 2e-5}) {
+  for (const auto& [h, Tk] : {std::pair{0.05, 20.0}, std::pair{1e-4, 100.0}}) {
     const std::atomic<bool> cancel{false};
-    const LivePicture picture = RunLivePicture(SpringState(h, 20), StartUpBase(), cancel);
+    const LivePicture picture = RunLivePicture(SpringState(h, Tk), StartUpBase(), cancel);
+    ASSERT_EQ(picture.curves.size(), kLiveMethodCount) << qPrintable(picture.note);
     for (const LiveCurve& run : picture.curves) {
       ASSERT_LE(run.samples.size(), kLiveSamplesPerCurve);
       for (const LiveSample& sample : run.samples) {

@@ -11,9 +11,10 @@
 // medians, for a machine whose load varies. With --journal-rows [N] it times a click on
 // "Выполнить расчет" with the journal window open at 0 and at 10 000 journal rows, N clicks each
 // (101 by default). With --start-up [N] it times the start of the program to its first painted
-// window against a window of one button, N starts each (41 by default).
-#include <sys/wait.h>
-#include <unistd.h>
+// window against a window of one button, N starts each (41 by default). With --large-view [N] it
+// times "Рисунок крупно" (see large_view_bench.h), N pairs of runs (5 by default), once, under the
+// locale of the environment. With --study it times the convergence study in the window (see
+// study_rows.h) on 1, 2, 4 and all cores, in a process of its own each.
 
 #include <algorithm>
 #include <cstdio>
@@ -38,49 +39,19 @@
 #include "common/control_table.h"
 #include "common/memory_form.h"
 #include "journal_rows.h"
+#include "large_view_bench.h"
 #include "message_catcher.h"
 #include "plotting_runs.h"
+#include "run_again.h"
 #include "start_up.h"
+#include "study_rows.h"
 #include "ui/application_look.h"
 #include "ui/picture_box.h"
+#include "window_runs.h"
 
 namespace {
 
 constexpr const char* kLocales[] = {"ru_RU.UTF-8", "C.UTF-8"};
-
-// Kilobytes of a field of /proc/self/status ("VmRSS", "VmHWM").
-long long StatusKilobytes(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::size_t length = std::strlen(field);
-  while (std::getline(status, line)) {
-    if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':') {
-      return std::atoll(line.c_str() + length + 1);
-    }
-  }
-  return 0;
-}
-
-// The growth of the peak resident memory over a stretch of work.
-class PeakMemory {
- public:
-  PeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
-    start_ = StatusKilobytes("VmRSS");
-  }
-  long long GrowthBytes() const { return 1024 * (StatusKilobytes("VmHWM") - start_); }
-
- private:
-  long long start_;
-};
-
-struct Timing {
-  double milliseconds = 0;
-  long long steps = 0;
-  long long bytes = 0;
-  double MicrosecondsPerStep() const { return steps > 0 ? 1000.0 * milliseconds / steps : 0.0; }
-  double BytesPerStep() const { return steps > 0 ? double(bytes) / steps : 0.0; }
-};
 
 QByteArray Hash(const QByteArray& bytes) {
   return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
@@ -142,17 +113,6 @@ Headless RunHeadless(const PlottingRun& run, const Form1& shape) {
           ImageHash(canvas.box.Canvas().Image())};
 }
 
-// The main window, shown, with the run's selections made.
-std::unique_ptr<MainWindow> PreparedWindow(const PlottingRun& run) {
-  auto main = std::make_unique<MainWindow>();
-  main->Show();
-  if (!QTest::qWaitForWindowExposed(&main->Window())) std::printf("window not exposed\n");
-  run.prepare(main->Binding());
-  main->Binding().Flush();
-  QApplication::processEvents();
-  return main;
-}
-
 struct InWindow {
   Timing timing;
   QByteArray texts, image;
@@ -180,50 +140,6 @@ InWindow RunInWindow(const PlottingRun& run, Journal journal = Journal::On) {
   Form1& window = main->Window();
   return {timing, TextsHash([&](Control box) { return window.TextBox(box)->text(); }),
           ImageHash(window.Picture2()->Canvas().Image())};
-}
-
-struct Stop {
-  double milliseconds = -1;  // from the click's arrival to its handling
-  long long yieldsAfter = -1;
-};
-
-// Posts a mouse click on "Остановить" once the run has yielded stopAt times, as a user's click
-// arrives, and measures how long it waits to be handled and how many yields the run makes after
-// the one that handled it: 1 when the next step is the last (0 for the numerical run, which ends
-// without its last yield).
-Stop StopHalfway(const PlottingRun& run, long long stopAt) {
-  const std::unique_ptr<MainWindow> main = PreparedWindow(run);
-  QtForm& form = main->Binding();
-  const long long before = form.YieldCount();
-  long long handledAt = -1;
-  QElapsedTimer sincePosted;
-  double waited = -1;
-  QObject::connect(main->Window().Button(Control::Command2), &QPushButton::clicked, [&] {
-    handledAt = form.YieldCount();
-    waited = sincePosted.nsecsElapsed() / 1e6;
-  });
-  // The click is posted from inside a yield's count of open windows, which every yield asks for.
-  const std::function<int()> count = form.countOpenWindows;
-  bool posted = false;
-  form.countOpenWindows = [&] {
-    if (!posted && form.YieldCount() - before >= stopAt) {
-      posted = true;
-      QPushButton* stop = main->Window().Button(Control::Command2);
-      const QPointF centre = QRectF(stop->rect()).center();
-      const QPointF global = stop->mapToGlobal(centre);
-      for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QCoreApplication::postEvent(
-            stop, new QMouseEvent(type, centre, global, Qt::LeftButton, held, Qt::NoModifier));
-      }
-      sincePosted.start();
-    }
-    return count ? count() : 1;
-  };
-  main->Window().Button(run.button)->click();
-  form.countOpenWindows = count;
-  return {waited, handledAt < 0 ? -1 : form.YieldCount() - handledAt};
 }
 
 double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
@@ -334,19 +250,9 @@ int PrintHashes(const QString& only) {
 int RunUnderEachLocale(char** argv) {
   int failures = 0;
   for (const char* locale : kLocales) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-      setenv("LC_ALL", locale, 1);
-      setenv("LANG", locale, 1);
-      setenv("VELMOR_BENCH_LOCALE", locale, 1);
-      execv("/proc/self/exe", argv);
-      std::perror("execv");
-      _exit(127);
+    if (!RunAgain(argv, {{"LC_ALL", locale}, {"LANG", locale}, {"VELMOR_BENCH_LOCALE", locale}})) {
+      ++failures;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
   }
   return failures;
 }
@@ -355,10 +261,17 @@ int RunUnderEachLocale(char** argv) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool study = argc > 1 && std::strcmp(argv[1], "--study") == 0;
+  if (study) {
+    if (qEnvironmentVariableIsEmpty("VELMOR_BENCH_CORES")) return TimeStudyRows(argv);
+    BindToTheCoresGiven();
+  }
   if (argc > 1 && std::strcmp(argv[1], "--start-up") == 0) {
     return TimeStartUp(argc > 2 ? std::max(1, std::atoi(argv[2])) : 41);
   }
-  if (!std::getenv("VELMOR_BENCH_LOCALE")) return RunUnderEachLocale(argv);
+  // The large view and the study are timed once, under the locale of the environment.
+  const bool once = study || (argc > 1 && std::strcmp(argv[1], "--large-view") == 0);
+  if (!std::getenv("VELMOR_BENCH_LOCALE") && !once) return RunUnderEachLocale(argv);
   QApplication application(argc, argv);
   // The memory settings of the program, whose users get the times they give; without them (with
   // VELMOR_BENCH_MALLOC_DEFAULTS=1) the bench shows what they cost.
@@ -367,6 +280,10 @@ int main(int argc, char** argv) {
   ConfigureApplicationLook(application);
   MessageCatcher messages;  // a run that shows a message must not wait for a user
 
+  if (study) return TimeStudyInThisChild();
+  if (argc > 1 && std::strcmp(argv[1], "--large-view") == 0) {
+    return TimeLargeView(argc > 2 ? std::max(1, std::atoi(argv[2])) : 5);
+  }
   if (argc > 1 && std::strcmp(argv[1], "--journal-rows") == 0) {
     return TimeClickAtJournalRows(10000, argc > 2 ? std::max(1, std::atoi(argv[2])) : 101);
   }

@@ -6,6 +6,7 @@
 #include "common/form.h"
 #include "common/messages.h"
 #include "comparison_views.h"
+#include "memory_settings.h"
 #include "study/study_csv.h"
 #include "ui/file_saver.h"
 #include "ui/message_box.h"
@@ -21,9 +22,16 @@ ComparisonController::ComparisonController(Form& form, const JournalTableModel& 
                                            FileSaver& saver)
     : form_(form), journal_(journal), saver_(saver) {
   progress_.setInterval(kProgressMilliseconds);
+  // The runs that ended are shown with the progress, at most every 50 ms however many end.
   QObject::connect(&progress_, &QTimer::timeout, &runner_, [this] {
-    if (window_) window_->SetProgress(runner_.Progress());
+    if (!window_) return;
+    window_->SetProgress(runner_.Progress());
+    if (runsArrived_ && runner_.Current()) {
+      runsArrived_ = false;
+      window_->ShowConvergence(ConvergenceViewOf(*runner_.Current()));
+    }
   });
+  QObject::connect(&runner_, &StudyRunner::RunFinished, &runner_, [this] { runsArrived_ = true; });
   QObject::connect(&runner_, &StudyRunner::Finished, &runner_,
                    [this](std::shared_ptr<const StudyResult> result) { Finished(result); });
 }
@@ -45,10 +53,13 @@ void ComparisonController::Open() {
       if (openLiveModel) openLiveModel();
     };
     window_->showStudyCurves = [this] {
-      if (last_ && window_) window_->ShowCurves(StudyCurves(*last_));
+      if (Shown() && window_) window_->ShowCurves(StudyCurves(*Shown()));
     };
     window_->SetRunning(runner_.Running());
-    if (last_) window_->ShowConvergence(ConvergenceViewOf(*last_));
+    if (Shown()) window_->ShowConvergence(ConvergenceViewOf(*Shown()));
+    // What the window's charts held is given back once it is gone.
+    QObject::connect(window_, &QObject::destroyed, &runner_,
+                     [] { QTimer::singleShot(0, [] { GiveBackFreeMemory(); }); });
   }
   window_->show();
   window_->raise();
@@ -97,12 +108,21 @@ void ComparisonController::Calculate(int halvings) {
   }
   runner_.Start(std::move(in));
   if (window_) window_->SetRunning(true);
+  // The table of the last study gives way to that of this one, which fills as its runs end.
+  runsArrived_ = true;
   progress_.start();
+}
+
+const StudyResult* ComparisonController::Shown() const {
+  return runner_.Running() ? runner_.Current() : last_.get();
 }
 
 void ComparisonController::Finished(std::shared_ptr<const StudyResult> result) {
   progress_.stop();
+  runsArrived_ = false;
   last_ = std::move(result);
+  // The samples of the runs, but those their curves need, are freed.
+  GiveBackFreeMemory();
   if (!window_) return;
   window_->SetRunning(false);
   window_->SetProgress(1);
@@ -111,12 +131,12 @@ void ComparisonController::Finished(std::shared_ptr<const StudyResult> result) {
 }
 
 void ComparisonController::SaveTable() {
-  if (!last_) {
+  if (!Shown()) {
     ShowMessageBox(
         window_,
         QCoreApplication::translate("Comparison", "Таблицы еще нет: нажмите «Рассчитать»."),
         MessageKind::Information);
     return;
   }
-  saver_.Save(window_, ProposedStudyFileName(), StudyCsv(last_->runs));
+  saver_.Save(window_, ProposedStudyFileName(), StudyCsv(Shown()->runs));
 }

@@ -44,6 +44,8 @@ class ComparisonController {
  private:
   void Calculate(int halvings);
   void Finished(std::shared_ptr<const StudyResult> result);
+  // The study the window shows: the one under way, or the last one finished.
+  const StudyResult* Shown() const;
   void SaveTable();
 
   Form& form_;
@@ -53,4 +55,5 @@ class ComparisonController {
   QTimer progress_;
   QPointer<ComparisonWindow> window_;
   std::shared_ptr<const StudyResult> last_;
+  bool runsArrived_ = false;  // runs ended that the window does not show yet
 };

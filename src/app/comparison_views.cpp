@@ -94,8 +94,11 @@ QString IntervalOf(const StudyInputs& in) {
 }
 
 QString NoteOf(const StudyResult& result) {
-  const QString took = QCoreApplication::translate("Comparison", "Расчет занял %1 с.")
-                           .arg(ShortNumber(result.wallSeconds));
+  // The time once the study has ended; while it goes on, none.
+  const QString took = result.wallSeconds > 0
+                           ? QCoreApplication::translate("Comparison", "Расчет занял %1 с.")
+                                 .arg(ShortNumber(result.wallSeconds))
+                           : QString();
   if (result.cancelled) {
     // Only what was done: the runs that ended before the cancel.
     const auto ended =
@@ -109,14 +112,8 @@ QString NoteOf(const StudyResult& result) {
         .arg(IntervalOf(result.inputs), took);
   }
   return QCoreApplication::translate("Comparison", "Каждый шаг сравнен с точным решением %1. %2")
-      .arg(IntervalOf(result.inputs), took);
-}
-
-std::optional<SpringEnergy> EnergyOf(const StudyInputs& in) {
-  if (in.selections.equation != EquationKind::ForcedMass || !in.selections.spring) {
-    return std::nullopt;
-  }
-  return SpringEnergy{in.numerical.m1.Value(), in.numerical.C.Value()};
+      .arg(IntervalOf(result.inputs), took)
+      .trimmed();
 }
 
 // The runs as curves; the exact energy once, from the first run that has it (the runs share one
@@ -194,7 +191,7 @@ QString StudyEndText(const StudyResult& result) {
 
 CurveSource StudyCurves(const StudyResult& result) {
   std::vector<CurveRun> runs;
-  const std::optional<SpringEnergy> energy = EnergyOf(result.inputs);
+  const std::optional<SpringEnergy> energy = SpringEnergyOf(result.inputs);
   for (const StudyRun& run : result.runs) {
     if (!run.samples.Samples().empty()) runs.push_back(CurveRunOf(run, energy));
   }

@@ -23,6 +23,8 @@ void ConfigureMemory() {
   QThreadPool::globalInstance()->setStackSize(512u << 10);
 }
 
+void GiveBackFreeMemory() { malloc_trim(0); }
+
 bool HasRoomToRun() {
   constexpr std::size_t kRoomToRun = std::size_t{32} << 20;
   void* room =

@@ -98,6 +98,8 @@ std::vector<const StudyRun*> RunsOf(const std::vector<StudyRun>& runs, StudyMeth
 std::vector<OrderCell> OrdersOf(const std::vector<const StudyRun*>& runs, ErrorOf quantity) {
   std::vector<OrderCell> orders(runs.size());
   for (std::size_t i = 1; i < runs.size(); ++i) {
+    // Of a study under way, the run at twice the step may not have ended yet.
+    if (runs[i]->halving != runs[i - 1]->halving + 1) continue;
     orders[i] = OrderBetween(*runs[i - 1], *runs[i], quantity);
   }
   return orders;

@@ -44,5 +44,6 @@ QString OrderTooltip(const OrderCell& cell);
 // The runs of one method, in the order of their steps (largest first).
 std::vector<const StudyRun*> RunsOf(const std::vector<StudyRun>& runs, StudyMethod method);
 
-// The order of each of the method's runs against the one before it: None for the first.
+// The order of each of the method's runs against the one before it, where that one is at twice
+// its step: None for the first.
 std::vector<OrderCell> OrdersOf(const std::vector<const StudyRun*>& runs, ErrorOf quantity);

@@ -1,5 +1,7 @@
 #include "curve_points.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QCoreApplication>
@@ -155,4 +157,80 @@ std::vector<QPointF> ExactEnergyPoints(const CurveRun& run) {
     points.emplace_back(T, Energy(*run.energy, exact.S, exact.V));
   });
   return points;
+}
+
+std::vector<RunSample> SamplesForCurves(const std::vector<RunSample>& samples,
+                                        const ClosedFormReference& reference,
+                                        const std::optional<SpringEnergy>& energy, double endTime,
+                                        int columns) {
+  if (samples.size() <= 2 * static_cast<std::size_t>(columns) || !(endTime > 0)) return samples;
+  // S, V, F, S − S точн, |S − S точн| (above 0), E, E точн.
+  constexpr std::size_t kQuantities = 7;
+  struct Extremes {
+    bool any = false;
+    double low = 0, high = 0;
+    std::size_t lowAt = 0, highAt = 0;
+  };
+  std::array<Extremes, kQuantities> inColumn{};
+  std::vector<std::size_t> kept{0};
+  const auto closeColumn = [&] {
+    for (Extremes& e : inColumn) {
+      if (!e.any) continue;
+      kept.push_back(e.lowAt);
+      kept.push_back(e.highAt);
+      e.any = false;
+    }
+  };
+  bool exact = static_cast<bool>(reference);
+  long long column = -1;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const auto& [T, S, V, F] = samples[i].values;
+    const long long c = std::clamp(static_cast<long long>(std::floor(T / endTime * columns)), 0LL,
+                                   static_cast<long long>(columns) - 1);
+    if (c != column) {
+      closeColumn();
+      column = c;
+    }
+    std::array<std::optional<double>, kQuantities> value{S, V, F};
+    ExactState state{};
+    if (exact) {
+      try {
+        state = reference.At(T);
+      } catch (...) {
+        exact = false;
+      }
+    }
+    if (exact) {
+      value[3] = S - state.S;
+      if (std::fabs(S - state.S) > 0) value[4] = std::fabs(S - state.S);
+    }
+    if (energy) {
+      value[5] = Energy(*energy, S, V);
+      if (exact) value[6] = Energy(*energy, state.S, state.V);
+    }
+    for (std::size_t q = 0; q < kQuantities; ++q) {
+      if (!value[q]) continue;
+      Extremes& e = inColumn[q];
+      if (!e.any) {
+        e = {true, *value[q], *value[q], i, i};
+        continue;
+      }
+      if (*value[q] < e.low) {
+        e.low = *value[q];
+        e.lowAt = i;
+      }
+      if (*value[q] > e.high) {
+        e.high = *value[q];
+        e.highAt = i;
+      }
+    }
+  }
+  closeColumn();
+  kept.push_back(samples.size() - 1);
+  std::sort(kept.begin(), kept.end());
+  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+  std::vector<RunSample> reduced;
+  reduced.reserve(kept.size());
+  for (std::size_t i : kept) reduced.push_back(samples[i]);
+  return reduced;
 }

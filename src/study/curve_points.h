@@ -45,3 +45,18 @@ bool LogarithmicAxis(CurveQuantity quantity);
 std::vector<QPointF> CurvePoints(const CurveRun& run, CurveQuantity quantity);
 // The energy of the closed form at the run's times; empty without one.
 std::vector<QPointF> ExactEnergyPoints(const CurveRun& run);
+
+// The columns of T over which a study's run keeps the samples its curves need: more than a
+// chart has pixel columns on a wide screen.
+inline constexpr int kStudyCurveColumns = 2048;
+
+// Of a run's samples (ascending in T, from 0 to about endTime), those its curves need: in each
+// of `columns` columns of T the samples where one of the quantities CurvePoints draws is at its
+// lowest or its highest (the errors only up to the first T where the closed form fails, the
+// energy where it is known), and the first and the last sample. A chart of no more pixel columns
+// reduces them to the same lowest and highest points as every sample. All of them when there
+// are no more than two a column.
+std::vector<RunSample> SamplesForCurves(const std::vector<RunSample>& samples,
+                                        const ClosedFormReference& reference,
+                                        const std::optional<SpringEnergy>& energy, double endTime,
+                                        int columns = kStudyCurveColumns);

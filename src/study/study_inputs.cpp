@@ -30,3 +30,10 @@ StudyInputs ReadStudyInputs(const Form& form, int halvings) {
   in.form = TakeSnapshot(form);
   return in;
 }
+
+std::optional<SpringEnergy> SpringEnergyOf(const StudyInputs& in) {
+  if (in.selections.equation != EquationKind::ForcedMass || !in.selections.spring) {
+    return std::nullopt;
+  }
+  return SpringEnergy{in.numerical.m1.Value(), in.numerical.C.Value()};
+}

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "form_snapshot.h"
+#include "journal/spring_energy.h"
 #include "motion/motion_observer.h"
 #include "motion/motion_problem.h"
 
@@ -31,6 +32,9 @@ struct StudyInputs {
   // The end time of every run: Tk, or the burn-out before it.
   double EndTime() const { return burnOut ? *burnOut : numerical.Tk.Value(); }
 };
+
+// The terms of the energy of the mass on the spring, for a study of it; nothing otherwise.
+std::optional<SpringEnergy> SpringEnergyOf(const StudyInputs& in);
 
 // Reads the study's inputs from the main window's Form as the three buttons read theirs (for
 // the rocket, also what its sweep in increments reads). Throws InputFailure or ArithmeticFailure

@@ -8,6 +8,7 @@
 #include "common/failures.h"
 #include "common/form.h"
 #include "common/memory_form.h"
+#include "curve_points.h"
 #include "increment/mass_flow.h"
 #include "journal/short_number.h"
 #include "motion/increment_solution.h"
@@ -34,13 +35,15 @@ QString AtTime(const char* what, double T) {
   return QCoreApplication::translate("Study", what).arg(ShortNumber(T));
 }
 
-// Fills in how the run ended and what it measured.
-void Conclude(StudyRun& run, StepComparison& comparison, const LoopOutcome& outcome,
-              const std::atomic<bool>& cancel) {
+// Fills in how the run ended and what it measured; of its samples only those its curves need
+// are kept.
+void Conclude(const StudyInputs& in, StudyRun& run, StepComparison& comparison,
+              const LoopOutcome& outcome, const std::atomic<bool>& cancel) {
   run.steps = comparison.Steps();
   run.errors = comparison.Errors();
   run.reference = comparison.Reference();
-  run.samples = comparison.TakeSamples();
+  run.samples = CurveSamples(SamplesForCurves(comparison.TakeSamples().Samples(), run.reference,
+                                              SpringEnergyOf(in), in.EndTime()));
   const double lastT = comparison.Last()[0];
   if (outcome.failed) {
     run.ending = StudyEnding::Failed;
@@ -168,7 +171,7 @@ StudyRun RunStudyRun(const StudyInputs& in, StudyMethod method, int halving,
   } catch (const std::bad_alloc&) {
     outcome.failed = true;
   }
-  Conclude(run, comparison, outcome, cancel);
+  Conclude(in, run, comparison, outcome, cancel);
   return run;
 }
 

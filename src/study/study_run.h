@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -20,6 +22,18 @@ enum class StudyEnding {
   Cancelled,        // "Отменить"
 };
 
+// The samples a run of the study keeps for its curves: those SamplesForCurves picks of the
+// samples of its steps.
+class CurveSamples {
+ public:
+  CurveSamples() = default;
+  explicit CurveSamples(std::vector<RunSample> samples) : samples_(std::move(samples)) {}
+  const std::vector<RunSample>& Samples() const { return samples_; }
+
+ private:
+  std::vector<RunSample> samples_;
+};
+
 // One method at one step: what the run gave against the closed form.
 struct StudyRun {
   StudyMethod method = StudyMethod::Euler;
@@ -29,7 +43,7 @@ struct StudyRun {
   StudyEnding ending = StudyEnding::Completed;
   QString note;                   // how it ended, in words, where it did not complete
   ErrorSummary errors;            // over the steps compared
-  SampleStore samples;            // T, S, V, F of the steps kept for the curves
+  CurveSamples samples;           // T, S, V, F of the steps kept for the curves
   ClosedFormReference reference;  // the closed form the steps were set against, if any
 
   // Both largest errors are measured: the run completed with every step compared.

@@ -1,20 +1,38 @@
 #include "study_runner.h"
 
 #include <algorithm>
+#include <limits>
+#include <mutex>
+#include <numeric>
+#include <optional>
 
 #include <QElapsedTimer>
 
-// What the workers of one study share. The runs are taken by index, one worker each; the last
-// worker to finish hands the result over.
+// What the workers of one study share: the inputs, the runs to make (method by method, each
+// method's halvings in turn), and which are taken.
 struct StudyRunner::Work {
-  std::shared_ptr<StudyResult> result;
-  std::vector<std::size_t> order;  // indexes into result->runs, the longest runs first
-  std::atomic<std::size_t> next{0};
+  StudyInputs inputs;
+  struct Planned {
+    StudyMethod method;
+    int halving;
+  };
+  std::vector<Planned> runs;
+  std::vector<double> cost;        // of each run, in steps of Euler
+  std::vector<std::size_t> order;  // indexes into runs, the cheapest first
+  std::mutex taking;
+  std::size_t cheapest = 0, dearest = 0;  // the untaken runs are order[cheapest, dearest)
   std::atomic<int> workersLeft{0};
   std::atomic<bool> cancel{false};
   std::atomic<std::int64_t> stepsMade{0};
   std::int64_t stepsExpected = 1;
   QElapsedTimer timer;
+
+  // The cheapest run not taken yet, or the dearest; nothing once all are taken.
+  std::optional<std::size_t> Take(bool dearestFirst) {
+    const std::lock_guard<std::mutex> lock(taking);
+    if (cheapest == dearest) return std::nullopt;
+    return dearestFirst ? order[--dearest] : order[cheapest++];
+  }
 };
 
 namespace {
@@ -31,6 +49,10 @@ double StepCost(StudyMethod method, EquationKind equation) {
   }
   return 1;
 }
+
+// The part of a worker's share of the study that the worker of the short runs makes before it
+// takes the long ones too.
+constexpr double kCheapShare = 0.05;
 
 // A worker's stack: the runs keep their state on the heap, so a small one does.
 constexpr uint kWorkerStackBytes = 1024 * 1024;
@@ -50,62 +72,94 @@ StudyRunner::~StudyRunner() {
 bool StudyRunner::Start(StudyInputs inputs) {
   if (running_) return false;
   auto work = std::make_shared<Work>();
-  work->result = std::make_shared<StudyResult>();
-  StudyResult& result = *work->result;
-  result.inputs = std::move(inputs);
-  const StudyInputs& in = result.inputs;
+  work->inputs = std::move(inputs);
+  const StudyInputs& in = work->inputs;
 
-  std::vector<double> cost;
+  std::vector<double>& cost = work->cost;
   std::int64_t expected = 0;
   for (StudyMethod method : kStudyMethods) {
     for (int j = 0; j < in.halvings; ++j) {
-      StudyRun run;
-      run.method = method;
-      run.halving = j;
-      run.step = in.NominalStep(j);
-      result.runs.push_back(std::move(run));
+      work->runs.push_back({method, j});
       const std::int64_t steps = ExpectedSteps(in, method, j);
       expected += steps;
       cost.push_back(static_cast<double>(steps) * StepCost(method, in.selections.equation));
     }
   }
   work->stepsExpected = std::max<std::int64_t>(1, expected);
-  for (std::size_t i = 0; i < result.runs.size(); ++i) work->order.push_back(i);
+  work->order.resize(work->runs.size());
+  std::iota(work->order.begin(), work->order.end(), std::size_t{0});
   std::stable_sort(work->order.begin(), work->order.end(),
-                   [&cost](std::size_t a, std::size_t b) { return cost[a] > cost[b]; });
+                   [&cost](std::size_t a, std::size_t b) { return cost[a] < cost[b]; });
+  work->dearest = work->order.size();
 
-  const int workers = std::min(pool_.maxThreadCount(), static_cast<int>(result.runs.size()));
+  current_ = std::make_shared<StudyResult>();
+  current_->inputs = work->inputs;
+  arrived_.clear();
+  const int workers = std::min(pool_.maxThreadCount(), static_cast<int>(work->runs.size()));
+  const double share = std::accumulate(cost.begin(), cost.end(), 0.0) / std::max(1, workers);
   work->workersLeft = workers;
   work->timer.start();
   work_ = work;
   running_ = true;
   for (int w = 0; w < workers; ++w) {
-    pool_.start([this, work] {
+    // One worker takes the runs from the shortest up, so that the first rows come at once, until
+    // it has made a twentieth of a worker's share; the others, and then it, from the longest
+    // down, so that the study takes about as long as its longest run where there are workers
+    // enough, and no longer than it must where there are not. One worker alone takes them all
+    // from the shortest up.
+    const double cheapShare =
+        workers > 1 ? kCheapShare * share : std::numeric_limits<double>::infinity();
+    pool_.start([this, work, w, cheapShare] {
+      double cheapTaken = 0;
       for (;;) {
-        const std::size_t taken = work->next.fetch_add(1);
-        if (taken >= work->order.size()) break;
-        StudyRun& slot = work->result->runs[work->order[taken]];
-        slot = RunStudyRun(work->result->inputs, slot.method, slot.halving, work->cancel,
-                           work->stepsMade);
+        const bool dearestFirst = w > 0 || cheapTaken >= cheapShare;
+        const std::optional<std::size_t> index = work->Take(dearestFirst);
+        if (!index) break;
+        if (!dearestFirst) cheapTaken += work->cost[*index];
+        const Work::Planned& planned = work->runs[*index];
+        auto run = std::make_shared<StudyRun>(RunStudyRun(
+            work->inputs, planned.method, planned.halving, work->cancel, work->stepsMade));
+        QMetaObject::invokeMethod(
+            this, [this, work, index = *index, run] { Arrived(work, index, std::move(*run)); },
+            Qt::QueuedConnection);
       }
       if (work->workersLeft.fetch_sub(1) != 1) return;
-      // The last worker: every run is written.
-      work->result->cancelled = work->cancel.load();
-      work->result->wallSeconds = work->timer.nsecsElapsed() / 1e9;
-      std::shared_ptr<const StudyResult> done = work->result;
+      // The last worker: every run is handed over before this.
+      const bool cancelled = work->cancel.load();
+      const double seconds = work->timer.nsecsElapsed() / 1e9;
       QMetaObject::invokeMethod(
-          this,
-          [this, work, done] {
-            if (work_ == work) {
-              running_ = false;
-              work_.reset();
-            }
-            emit Finished(done);
-          },
+          this, [this, work, cancelled, seconds] { Ended(work, cancelled, seconds); },
           Qt::QueuedConnection);
     });
   }
   return true;
+}
+
+void StudyRunner::Arrived(const std::shared_ptr<Work>& work, std::size_t index, StudyRun run) {
+  if (work != work_) return;
+  current_->runs.push_back(std::move(run));
+  arrived_.push_back(index);
+  emit RunFinished();
+}
+
+void StudyRunner::Ended(const std::shared_ptr<Work>& work, bool cancelled, double seconds) {
+  if (work != work_) return;
+  // Back into the study's order: method by method, each from the largest step down.
+  std::vector<std::size_t> place(arrived_.size());
+  std::iota(place.begin(), place.end(), std::size_t{0});
+  std::sort(place.begin(), place.end(),
+            [this](std::size_t a, std::size_t b) { return arrived_[a] < arrived_[b]; });
+  std::shared_ptr<StudyResult> result = std::move(current_);
+  std::vector<StudyRun> runs;
+  runs.reserve(place.size());
+  for (std::size_t p : place) runs.push_back(std::move(result->runs[p]));
+  result->runs = std::move(runs);
+  result->cancelled = cancelled;
+  result->wallSeconds = seconds;
+  arrived_.clear();
+  running_ = false;
+  work_.reset();
+  emit Finished(result);
 }
 
 void StudyRunner::Cancel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,8 @@ static_assert(std::is_trivially_default_constructible_v<CanvasOperation>);
 // what is already kept; the texts stand in a table of their own, in the order of their
 // operations. Past the limit the record stops growing and is no longer complete.
 class CanvasRecord {
+  using Block = std::shared_ptr<CanvasOperation[]>;
+
  public:
   // 2²² operations of 20 bytes: 80 MiB at most, besides the texts.
   static constexpr std::size_t kDefaultLimit = std::size_t{1} << 22;
@@ -83,20 +86,53 @@ class CanvasRecord {
   // The same for the operations from the position on (one taken since the last clear).
   template <typename Visit>
   void ForEachFrom(Position from, Visit&& visit) const {
-    std::size_t text = from.text;
-    for (std::size_t i = from.operation; i < count_; ++i) {
-      const CanvasOperation& operation = blocks_[i / kBlockSize][i % kBlockSize];
-      const bool isText = operation.OperationKind() == CanvasOperation::Kind::Text;
-      visit(operation, isText ? &texts_[text++] : nullptr);
-    }
+    VisitKept(blocks_, texts_, from, count_, std::forward<Visit>(visit));
   }
+
+  // The operations kept up to now, for another thread to read while this record goes on growing
+  // or is cleared: the snapshot shares the blocks, whose operations before its end are never
+  // written again, and holds its own copy of the texts.
+  class Snapshot {
+   public:
+    Snapshot() = default;
+    Position End() const { return {count_, texts_.size()}; }
+    // The record's count of clears when the snapshot was taken.
+    std::size_t Clears() const { return clears_; }
+    // Calls visit(operation, text) for the operations from the position on, up to the
+    // operation `until` (or the end); returns the position after the last one visited.
+    template <typename Visit>
+    Position ForEachBetween(Position from, std::size_t until, Visit&& visit) const {
+      return VisitKept(blocks_, texts_, from, std::min(until, count_), std::forward<Visit>(visit));
+    }
+
+   private:
+    friend class CanvasRecord;
+    std::vector<Block> blocks_;
+    std::vector<QString> texts_;
+    std::size_t count_ = 0;
+    std::size_t clears_ = 0;
+  };
+  Snapshot Share() const;
 
  private:
   static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
+  template <typename Visit>
+  static Position VisitKept(const std::vector<Block>& blocks, const std::vector<QString>& texts,
+                            Position from, std::size_t until, Visit&& visit) {
+    std::size_t text = from.text;
+    std::size_t i = from.operation;
+    for (; i < until; ++i) {
+      const CanvasOperation& operation = blocks[i / kBlockSize][i % kBlockSize];
+      const bool isText = operation.OperationKind() == CanvasOperation::Kind::Text;
+      visit(operation, isText ? &texts[text++] : nullptr);
+    }
+    return {i, text};
+  }
+
   void AddBlock();
 
-  std::vector<std::unique_ptr<CanvasOperation[]>> blocks_;
+  std::vector<Block> blocks_;
   std::vector<QString> texts_;
   std::size_t count_ = 0;
   std::size_t limit_;

@@ -14,15 +14,22 @@ void SmoothPainting(QPainter& painter) {
 }
 
 void PaintFramedPicture(QPainter& painter, const CanvasFrame& frame, const CanvasImage& canvas) {
+  PaintFramedPicture(painter, frame, [&](QPainter& onCanvas) {
+    if (canvas.Record().Complete()) {
+      PaintRecordAsVectors(onCanvas, canvas.Record(), frame.canvasSize, canvas.Look());
+    } else {
+      onCanvas.drawImage(QRectF(QPointF(0, 0), QSizeF(frame.canvasSize)), canvas.Image());
+    }
+  });
+}
+
+void PaintFramedPicture(QPainter& painter, const CanvasFrame& frame,
+                        const std::function<void(QPainter&)>& paintCanvas) {
   const QRectF bounds = FramedBounds(frame);
   painter.save();
   painter.fillRect(QRectF(QPointF(0, 0), bounds.size()), Qt::white);
   painter.translate(-bounds.topLeft());
-  if (canvas.Record().Complete()) {
-    PaintRecordAsVectors(painter, canvas.Record(), frame.canvasSize, canvas.Look());
-  } else {
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(frame.canvasSize)), canvas.Image());
-  }
+  paintCanvas(painter);
   PaintFrameLegend(painter, frame);
   PaintFrameLabels(painter, frame);
   painter.restore();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -15,6 +17,10 @@ class QPainter;
 // (the live image, smoothly scaled, once the record stopped growing at its limit). In logical
 // pixels, the top-left corner of FramedBounds at (0, 0), at whatever scale the painter is set to.
 void PaintFramedPicture(QPainter& painter, const CanvasFrame& frame, const CanvasImage& canvas);
+// The same with the drawing area painted by paintCanvas, in the canvas's logical pixels (the
+// drawing area's top-left corner at (0, 0)).
+void PaintFramedPicture(QPainter& painter, const CanvasFrame& frame,
+                        const std::function<void(QPainter&)>& paintCanvas);
 
 // How a picture of the given size is shown as large as fits into an area, in its middle.
 struct Fitted {

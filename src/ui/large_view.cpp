@@ -1,16 +1,16 @@
 #include "large_view.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include "accessible_role.h"
-#include "canvas_vectors.h"
+#include "frame_interval.h"
 #include "framed_picture.h"
 #include "picture_box.h"
 #include "window_keys.h"
@@ -20,10 +20,27 @@ namespace {
 // The view opens at this many times the window's size of the picture, as the screen allows.
 constexpr double kOpeningScale = 2.5;
 
+// Where the framed picture stands in an area, as large as fits.
+QRectF PictureIn(const QRectF& bounds, const QRectF& area) {
+  const Fitted fitted = FitInto(bounds.size(), area);
+  return QRectF(fitted.origin, bounds.size() * fitted.scale);
+}
+
 }  // namespace
 
 LargeView::LargeView(PictureBox& source, QWidget* parent)
-    : QWidget(parent, Qt::Window), source_(source), frame_(source.Frame()) {
+    : QWidget(parent, Qt::Window),
+      source_(source),
+      frame_(source.Frame()),
+      renderer_(this, [this](QRect devicePixels) {
+        const qreal ratio = devicePixelRatioF();
+        ShowWithNextFrame(
+            QRectF(QPointF(devicePixels.topLeft()) / ratio, QSizeF(devicePixels.size()) / ratio)
+                .toAlignedRect());
+      }) {
+  nextFrame_.setSingleShot(true);
+  nextFrame_.setInterval(FrameMilliseconds());
+  connect(&nextFrame_, &QTimer::timeout, this, [this] { update(std::exchange(due_, QRegion())); });
   setObjectName(QStringLiteral("LargeView"));
   setWindowTitle(QCoreApplication::translate("Canvas", "Рисунок крупно — Velmor1"));
   SetAccessibleRole(this, QAccessible::Window);
@@ -59,54 +76,71 @@ void LargeView::keyPressEvent(QKeyEvent* event) {
 
 void LargeView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  PaintAll();
+  RenderAnew();
+  update();
+}
+
+void LargeView::RenderAnew() {
+  const CanvasImage& canvas = source_.Canvas();
+  frame_ = source_.Frame();
+  clears_ = canvas.Record().Clears();
+  liveImage_ = !canvas.Record().Complete();
+  const qreal ratio = devicePixelRatioF();
+  requested_ = (QSizeF(size()) * ratio).toSize();
+  renderer_.Render(SceneOf(size(), ratio, frame_, canvas));
+}
+
+void LargeView::Follow() {
+  const CanvasRecord& record = source_.Canvas().Record();
+  if (record.Clears() != clears_ || source_.Frame() != frame_ || liveImage_ || !record.Complete()) {
+    RenderAnew();
+    return;
+  }
+  renderer_.Extend(record.Share());
 }
 
 void LargeView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const qreal ratio = shown_.devicePixelRatio();
-  const QRect area = event->rect();
-  painter.drawImage(
-      area, shown_,
-      QRect(QPointF(area.topLeft() * ratio).toPoint(), QSizeF(area.size() * ratio).toSize()));
-}
-
-void LargeView::MapToCanvas(QPainter& painter) const {
-  const QRectF bounds = FramedBounds(frame_);
-  const Fitted fitted = FitInto(bounds.size(), QRectF(rect()));
-  painter.translate(fitted.origin);
-  painter.scale(fitted.scale, fitted.scale);
-  painter.translate(-bounds.topLeft());
-}
-
-void LargeView::PaintAll() {
-  const CanvasImage& canvas = source_.Canvas();
-  frame_ = source_.Frame();
   const qreal ratio = devicePixelRatioF();
-  shown_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-  shown_.setDevicePixelRatio(ratio);
-  shown_.fill(Qt::white);
-  QPainter painter(&shown_);
-  SmoothPainting(painter);
-  PaintFramedPictureFitted(painter, QRectF(rect()), frame_, canvas);
-  painted_ = canvas.Record().End();
-  clears_ = canvas.Record().Clears();
-  liveImage_ = !canvas.Record().Complete();
-  update();
+  if ((QSizeF(size()) * ratio).toSize() != requested_) RenderAnew();
+  const bool painted = renderer_.TryRead([&](const QImage& picture) {
+    if (picture.size() != requested_ || picture.devicePixelRatio() != ratio) {
+      PaintMeanwhile(painter, picture);
+      return;
+    }
+    const QRect area = event->rect();
+    painter.drawImage(
+        area, picture,
+        QRect(QPointF(area.topLeft() * ratio).toPoint(), QSizeF(area.size() * ratio).toSize()));
+  });
+  // The renderer is painting on the picture: the area waits for the next frame.
+  if (!painted) ShowWithNextFrame(event->region());
 }
 
-void LargeView::Follow() {
-  const CanvasImage& canvas = source_.Canvas();
-  const CanvasRecord& record = canvas.Record();
-  if (record.Clears() != clears_ || source_.Frame() != frame_ || liveImage_ || !record.Complete()) {
-    PaintAll();
+void LargeView::ShowWithNextFrame(const QRegion& area) {
+  due_ += area;
+  if (!nextFrame_.isActive()) nextFrame_.start();
+}
+
+void LargeView::PaintMeanwhile(QPainter& painter, const QImage& picture) {
+  painter.fillRect(rect(), Qt::white);
+  const QRectF bounds = FramedBounds(frame_);
+  const QRectF target = PictureIn(bounds, QRectF(rect()));
+  if (picture.isNull()) {
+    // Nothing painted yet: the canvas's own image with the labels around it.
+    SmoothPainting(painter);
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / bounds.width(), target.height() / bounds.height());
+    PaintFramedPicture(painter, frame_, [this](QPainter& onCanvas) {
+      onCanvas.drawImage(QRectF(QPointF(0, 0), QSizeF(frame_.canvasSize)),
+                         source_.Canvas().Image());
+    });
+    painter.restore();
     return;
   }
-  QPainter painter(&shown_);
-  SmoothPainting(painter);
-  MapToCanvas(painter);
-  // Only inside the drawing area: the labels around it stay as painted.
-  PaintRecordAsVectors(painter, record, painted_, frame_.canvasSize, canvas.Look());
-  painted_ = record.End();
-  update();
+  // The picture of the last size, its framed part scaled to where it now stands.
+  const qreal ratio = picture.devicePixelRatio();
+  const QRectF source = PictureIn(bounds, QRectF(QPointF(0, 0), QSizeF(picture.size()) / ratio));
+  painter.drawImage(target, picture, QRectF(source.topLeft() * ratio, source.size() * ratio));
 }

@@ -1,21 +1,23 @@
 #pragma once
 
-#include <optional>
-
 #include <QImage>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include "canvas_frame.h"
-#include "canvas_record.h"
+#include "large_view_renderer.h"
 
 class PictureBox;
 
 // "Рисунок крупно": a window of its own that shows the canvas with its scale as large as the
-// window allows, for a projector. The canvas's record is drawn as smooth vectors at the window's
-// size (the live image, smoothly scaled, once the record stopped growing), so markers and texts
-// keep their look at any size. While a run draws, the new operations are added each time the
-// canvas is shown, at the display's rate. F11 switches between the window and the full screen;
-// Esc and Ctrl+W close it. A screen reader hears the canvas's description.
+// window allows, for a projector. The picture is painted beside the window's thread, from the
+// canvas's record, smoothed, at the window's size (the live image, smoothly scaled, once the
+// record stopped growing): markers and texts keep their look at any size. After a resize the
+// window shows at once the picture it has, scaled, until the new one comes. While a run draws,
+// the new operations are added each time the canvas is shown, at the display's rate. F11
+// switches between the window and the full screen; Esc and Ctrl+W close it. A screen reader
+// hears the canvas's description.
 class LargeView : public QWidget {
  public:
   LargeView(PictureBox& source, QWidget* parent);
@@ -25,8 +27,9 @@ class LargeView : public QWidget {
   void Follow();
   void ToggleFullScreen();
 
-  // The picture as shown, at the window's device pixels.
-  const QImage& Shown() const { return shown_; }
+  // The picture at the window's device pixels, once everything asked for is painted; it holds
+  // until the next resize or Follow.
+  const QImage& Shown() const { return renderer_.Settled(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -34,15 +37,21 @@ class LargeView : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void PaintAll();
-  // Sets the painter to the logical pixels of the canvas's drawing area.
-  void MapToCanvas(QPainter& painter) const;
+  // Asks for the whole picture at the window's size.
+  void RenderAnew();
+  // Until the picture of the window's size comes: the one there is, or the canvas's image,
+  // scaled to the window.
+  void PaintMeanwhile(QPainter& painter, const QImage& picture);
+  // What changed is shown at the display's rate, however often the renderer paints.
+  void ShowWithNextFrame(const QRegion& area);
 
   PictureBox& source_;
+  // What the picture asked for last was made of.
   CanvasFrame frame_;
-  QImage shown_;
-  // How far the shown picture has followed the record, and the clear it followed it since.
-  CanvasRecord::Position painted_;
   std::size_t clears_ = 0;
   bool liveImage_ = false;  // the record is incomplete: the live image is shown
+  QSize requested_;         // the device size asked for last
+  QTimer nextFrame_;
+  QRegion due_;  // to be shown with the next frame
+  ViewRenderer renderer_;
 };

@@ -1,35 +1,22 @@
 #include "qt_form.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "common/control_table.h"
 #include "common/failures.h"
 #include "common/messages.h"
 #include "form1.h"
+#include "frame_interval.h"
 #include "message_box.h"
 #include "picture_box.h"
-
-namespace {
-
-int FrameMilliseconds() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double rate = screen ? screen->refreshRate() : 60.0;
-  const double hertz = std::clamp(std::isfinite(rate) ? rate : 60.0, 20.0, 240.0);
-  return static_cast<int>(std::lround(1000.0 / hertz));
-}
-
-}  // namespace
 
 QtForm::QtForm(Form1& window) : window_(window), frameMilliseconds_(FrameMilliseconds()) {
   for (const ControlDefinition& row : Form1Controls()) {

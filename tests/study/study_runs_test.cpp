@@ -1,4 +1,7 @@
 // How the study's runs end, what it reads and refuses, its cancel and its workers.
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "common/failures.h"
@@ -71,6 +74,20 @@ TEST(StudyRuns, TheRocketIsComparedUpToItsBurnOut) {
   // An end time before the burn-out is kept.
   f.EndTime(100);
   EXPECT_FALSE(f.Read(2).burnOut);
+}
+
+// A long run keeps of its samples only those its curves need, from its first step to its end.
+TEST(StudyRuns, ALongRunKeepsOnlyTheSamplesItsCurvesNeed) {
+  StudyForm f;
+  f.ForcedMass(true);                                               // Tk = 2000 s
+  const StudyRun run = RunAlone(f.Read(3), StudyMethod::Euler, 2);  // h = 0,025 s
+  ASSERT_GT(run.steps, 79000);
+  const std::vector<RunSample>& kept = run.samples.Samples();
+  EXPECT_LT(kept.size(), static_cast<std::size_t>(run.steps) / 4);
+  // The run's samples are every second step's past 2^16 steps: the last is a step from the end.
+  EXPECT_EQ(kept.front().step, 1);
+  EXPECT_GE(kept.back().step, run.steps - 1);
+  EXPECT_NEAR(kept.back().values[0], 2000, 2 * run.step);
 }
 
 // The study's runs are the buttons' runs: the same errors as the journal's row of the same click.
@@ -162,6 +179,39 @@ TEST(StudyRunner, RunsEveryMethodAtEveryStepOnWorkers) {
     // The same as the run alone on this thread.
     const StudyRun alone = RunAlone(result->inputs, run.method, run.halving);
     EXPECT_EQ(run.errors.maxErrorS, alone.errors.maxErrorS);
+  }
+}
+
+// With one worker the runs come back shortest first: each method's steps from the largest down,
+// the longest run (Runge-Kutta at the smallest step) last. The study under way holds them as they
+// come.
+TEST(StudyRunner, OneWorkerHandsTheRunsBackShortestFirst) {
+  StudyForm f;
+  f.ForcedMass(true).EndTime(20);
+  StudyRunner runner;
+  runner.SetThreadCount(1);
+  std::vector<std::pair<StudyMethod, int>> arrived;
+  QObject::connect(&runner, &StudyRunner::RunFinished, [&] {
+    ASSERT_NE(runner.Current(), nullptr);
+    ASSERT_EQ(runner.Current()->runs.size(), arrived.size() + 1);
+    const StudyRun& run = runner.Current()->runs.back();
+    arrived.emplace_back(run.method, run.halving);
+  });
+  ASSERT_TRUE(runner.Start(f.Read(3)));
+  const std::shared_ptr<const StudyResult> result = AwaitResult(runner);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(runner.Current(), nullptr);
+  ASSERT_EQ(arrived.size(), 9u);
+  EXPECT_EQ(arrived[0], std::make_pair(StudyMethod::Euler, 0));
+  EXPECT_EQ(arrived[1], std::make_pair(StudyMethod::Increments, 0));
+  EXPECT_EQ(arrived.back(), std::make_pair(StudyMethod::RungeKutta, 2));
+  for (StudyMethod method : kStudyMethods) {
+    int next = 0;
+    for (const auto& [m, halving] : arrived) {
+      if (m == method) {
+        EXPECT_EQ(halving, next++) << qPrintable(StudyMethodName(method));
+      }
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 // The observed order and what stands in its place; the table as CSV.
 #include <cmath>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include <QList>
 #include <QStringList>
@@ -120,6 +122,23 @@ TEST(StudyTable, OrdersHaveThreeSignificantDigits) {
   }
   const ScopedLocale point(ScopedLocale::Point());
   EXPECT_EQ(OrderText({OrderKind::Order, 0.999285}), QStringLiteral("0.999"));
+}
+
+// Of a study under way, a method's runs at h and h/4 without the one at h/2 yet: no order is
+// told across the gap, only between neighbouring steps.
+TEST(StudyTable, NoOrderIsToldAcrossARunNotEndedYet) {
+  std::vector<StudyRun> runs;
+  for (const auto& [halving, error] : {std::pair{0, 4e-2}, {2, 1e-2}, {3, 5e-3}}) {
+    StudyRun run = Measured(0.1 / (1 << halving), error, 2.5, 1000 << halving);
+    run.halving = halving;
+    runs.push_back(run);
+  }
+  const std::vector<OrderCell> orders = OrdersOf(RunsOf(runs, StudyMethod::Euler), ErrorOf::S);
+  ASSERT_EQ(orders.size(), 3u);
+  EXPECT_EQ(orders[0].kind, OrderKind::None);
+  EXPECT_EQ(orders[1].kind, OrderKind::None);
+  EXPECT_EQ(orders[2].kind, OrderKind::Order);
+  EXPECT_NEAR(orders[2].p, 1, 1e-12);
 }
 
 TEST(StudyTable, TheTableAsCsvFollowsTheJournalsRules) {

@@ -408,6 +408,31 @@ TEST_F(ComparisonWindowTest, CancelEndsTheStudyAndSaysSo) {
   EXPECT_TRUE(window->CalculateButton()->isEnabled());
 }
 
+// A long study shows its runs in the table as they end, the largest steps first, and counts the
+// steps made for its bar.
+TEST_F(ComparisonWindowTest, TheTableFillsAsTheRunsEnd) {
+  SpringProblem("100000");  // the smallest steps would take hours
+  OpenWithCtrlM();
+  ComparisonWindow* window = Comparison();
+  window->Halvings()->setValue(12);
+  QTest::mouseClick(window->CalculateButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->Table()->rowCount() >= 3; }, 60000));
+  EXPECT_TRUE(main_->Comparison().Runner().Running());
+  // The steps of the short runs are a small share of the study's.
+  EXPECT_GT(main_->Comparison().Runner().Progress(), 0);
+  EXPECT_LT(main_->Comparison().Runner().Progress(), 0.01);
+  const QLocale locale;
+  for (int row = 0; row < window->Table()->rowCount(); ++row) {
+    // A run that ended, at one of the larger steps: down to h / 2^5 = 0,003125 s.
+    EXPECT_GE(locale.toDouble(Cell(row, 1)), 0.1 / 32) << row;
+    EXPECT_FALSE(Cell(row, 7).isEmpty()) << row;
+    EXPECT_NE(Cell(row, 7), QStringLiteral("отменен")) << row;
+  }
+  QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !main_->Comparison().Runner().Running(); }, 60000));
+  EXPECT_EQ(window->Table()->rowCount(), 36);
+}
+
 // Four runs chosen in the journal: their curves on one chart, named in the legend.
 TEST_F(ComparisonWindowTest, RowsChosenInTheJournalShareOneChart) {
   SpringProblem("20");

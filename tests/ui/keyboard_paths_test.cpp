@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineSeries>
@@ -110,7 +111,7 @@ class KeyboardTest : public WindowTest {
   static void Activate(QWidget* window) {
     ASSERT_NE(window, nullptr);
     window->activateWindow();
-    QTest::qWaitForWindowActive(window);
+    static_cast<void>(QTest::qWaitForWindowActive(window));  // checked below, after the fallback
     if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
     ASSERT_EQ(QApplication::activeWindow(), window);
   }
@@ -144,7 +145,7 @@ TEST_F(KeyboardTest, TheCanvasIsATabStopWhoseMenuSavesTheRunsSamples) {
   // The menu key: the window system makes a menu event of it, at the pointer, wherever that is;
   // where it does not, the key itself comes. Either way the menu opens on the canvas.
   QFile::remove(path);
-  QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(-500, -500));
+  QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(-500, -500), QCursor::pos());
   ChooseInMenu([&] { QApplication::sendEvent(Focus(), &fromKeyboard); }, "Сохранить данные…",
                nullptr, &place);
   EXPECT_TRUE(QFile::exists(path));
@@ -246,7 +247,7 @@ class ComparisonByKeyboard : public KeyboardTest {
     ComparisonWindow* comparison = main_->Comparison().Window();
     if (comparison) {
       comparison->activateWindow();
-      QTest::qWaitForWindowActive(comparison);
+      static_cast<void>(QTest::qWaitForWindowActive(comparison));  // the callers check the focus
     }
     return comparison;
   }

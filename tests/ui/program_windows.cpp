@@ -15,7 +15,8 @@ namespace {
 // The key pressed where the focus is in the window, as a user presses it.
 void Press(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   window.activateWindow();
-  QTest::qWaitForWindowActive(&window);
+  // Offscreen the window may never report itself active; the key goes to its focus either way.
+  static_cast<void>(QTest::qWaitForWindowActive(&window));
   QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
   QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
 }

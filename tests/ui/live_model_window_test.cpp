@@ -217,10 +217,10 @@ TEST_F(LiveModelWindowTest, TheSceneAndTheTableAtTheCursorAreTheSamples) {
     // The block stands S / reach of the reach's share of the row right of its rest.
     const QRectF row = place.row;
     ASSERT_FALSE(place.beyond) << "T = " << sample.T << " row " << row.width() << " S " << sample.S;
-    EXPECT_NEAR(
-        place.body.center().x(),
-        row.left() + row.width() * 0.45 + row.width() * 0.40 * sample.S / Live()->Scene()->Reach(),
-        1e-9);
+    EXPECT_NEAR(place.body.center().x(),
+                row.left() + row.width() * kRestShare +
+                    row.width() * kReachShare * sample.S / Live()->Scene()->Reach(),
+                1e-9);
     QTableWidget* table = Live()->Table();
     const int rowOfRk = static_cast<int>(IndexOf(LiveMethod::RungeKutta));
     EXPECT_EQ(table->item(rowOfRk, 1)->text(), ChartLocale().toString(sample.S, 'g', 6));

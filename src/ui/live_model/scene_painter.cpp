@@ -15,9 +15,8 @@ namespace {
 
 // The spring's rows: the wall's width, the block's size and where it rests, as shares of a row.
 constexpr double kWallWidth = 14;
-constexpr double kRestShare = 0.45;   // of the row's width, from its left end
-constexpr double kReachShare = 0.40;  // the reach of S, as a share of the row's width
 constexpr double kBlockHeightShare = 0.55;
+constexpr double kBlockWidthShare = 0.07;  // the block is never wider than this share of the row
 constexpr int kCoilTurns = 9;
 // The rocket's columns: the scale's width on the left, and the rocket's size.
 constexpr double kScaleWidth = 84;
@@ -33,8 +32,12 @@ QString Caption(const LiveCurve& curve) {
   return caption;
 }
 
+double BlockSide(const QRectF& row) {
+  return std::min(row.height() * kBlockHeightShare, row.width() * kBlockWidthShare);
+}
+
 QRectF SpringBlock(const QRectF& row, double x) {
-  const double side = row.height() * kBlockHeightShare;
+  const double side = BlockSide(row);
   return QRectF(x - side / 2, row.center().y() - side / 2, side, side);
 }
 
@@ -164,7 +167,7 @@ std::vector<ScenePlace> ScenePlaces(const LivePicture& picture, double reach, do
       const double height = area.height() / n;
       place.row = QRectF(area.left(), area.top() + height * i, area.width(), height);
       const double rest = place.row.left() + place.row.width() * kRestShare;
-      const double side = height * kBlockHeightShare;
+      const double side = BlockSide(place.row);
       const double lowest = place.row.left() + kWallWidth + side / 2 + 4;
       const double highest = place.row.right() - side / 2 - 4;
       double x = rest + place.row.width() * kReachShare * S / reach;

@@ -13,6 +13,11 @@ class QPainter;
 // side by side, risen to its height S against a scale of height. Drawn from the picture's samples
 // at a time, so a frame costs only the painting.
 
+// The spring's rows: where a block rests, as a share of its row's width from the row's left end,
+// and how far right of it (or left) a block stands at S = ±reach, as a share of the width.
+inline constexpr double kRestShare = 0.5;
+inline constexpr double kReachShare = 0.36;
+
 // How far the scene's S reaches: the largest |S| of the closed form (of the methods that do not
 // diverge where there is none), so that a diverging method runs out of the scene rather than
 // squeezing the others to nothing. Found once a picture.

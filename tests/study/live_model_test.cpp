@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "common/live_model_picture.h"
-#include "journal/journal.h"
-#include "journal/journal_recorder.h"
 #include "motion/motion_clicks.h"
 #include "study/live_curve.h"
 #include "study/live_runner.h"
@@ -93,13 +91,7 @@ TEST(LiveModel, ErrorsAreThoseOfTheStudyAndOfTheSameClickInTheJournal) {
     EXPECT_EQ(live.maxErrorS, study.errors.maxErrorS) << c.what;
     EXPECT_EQ(live.maxErrorV, study.errors.maxErrorV) << c.what;
 
-    Journal journal;
-    JournalRecorder recorder(f.form, [&](RunRecord r) { journal.Add(std::move(r)); });
-    f.form.SetJournal(&recorder);
-    c.click(f.form);
-    f.form.SetJournal(nullptr);
-    ASSERT_EQ(journal.Rows().size(), 1u) << c.what;
-    const RunRecord& row = journal.Rows().back();
+    const RunRecord row = JournalRowOfClick(f, c.click);
     ASSERT_TRUE(row.HasErrors()) << c.what;
     EXPECT_EQ(live.steps, row.steps) << c.what;
     EXPECT_EQ(live.maxErrorS, row.errors.maxErrorS) << c.what;

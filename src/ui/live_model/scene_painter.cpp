@@ -187,7 +187,11 @@ void PaintScene(QPainter& painter, const LivePicture& picture, double reach, dou
   painter.fillRect(area, Qt::white);
   const std::vector<ScenePlace> places = ScenePlaces(picture, reach, T, area);
   const bool rocket = Rocket(picture);
-  if (rocket && !places.empty()) PaintHeightScale(painter, places.front().row, reach);
+  // The scale stands in the room left of the first rocket's column.
+  if (rocket && !places.empty()) {
+    const QRectF first = places.front().row;
+    PaintHeightScale(painter, QRectF(area.left(), first.top(), kScaleWidth, first.height()), reach);
+  }
   for (std::size_t i = 0; i < places.size(); ++i) {
     const ScenePlace& place = places[i];
     const LiveCurve& curve = picture.curves[i];

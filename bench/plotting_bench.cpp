@@ -14,7 +14,8 @@
 // window against a window of one button, N starts each (41 by default). With --large-view [N] it
 // times "Рисунок крупно" (see large_view_bench.h), N pairs of runs (5 by default), once, under the
 // locale of the environment. With --study it times the convergence study in the window (see
-// study_rows.h) on 1, 2, 4 and all cores, in a process of its own each.
+// study_rows.h) on 1, 2, 4 and all cores, in a process of its own each. With --long-box [N] it
+// times N paints of a box holding 32 767 characters against the box with its start-up text.
 
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +41,7 @@
 #include "common/memory_form.h"
 #include "journal_rows.h"
 #include "large_view_bench.h"
+#include "long_box.h"
 #include "message_catcher.h"
 #include "plotting_runs.h"
 #include "run_again.h"
@@ -286,6 +288,9 @@ int main(int argc, char** argv) {
   }
   if (argc > 1 && std::strcmp(argv[1], "--journal-rows") == 0) {
     return TimeClickAtJournalRows(10000, argc > 2 ? std::max(1, std::atoi(argv[2])) : 101);
+  }
+  if (argc > 1 && std::strcmp(argv[1], "--long-box") == 0) {
+    return TimeLongBoxPaint(argc > 2 ? std::max(1, std::atoi(argv[2])) : 21);
   }
   // An argument keeps only the runs whose name contains it.
   const bool hashes = argc > 1 && std::strcmp(argv[1], "--hashes") == 0;

@@ -2260,6 +2260,53 @@ and only a run that got to its end has an order</translation>
     </message>
 </context>
 <context>
+    <name>Memory</name>
+    <message>
+        <source>сохранения таблицы</source>
+        <translation>saving the table</translation>
+    </message>
+    <message>
+        <source>сохранения данных расчета</source>
+        <translation>saving the run&apos;s data</translation>
+    </message>
+    <message>
+        <source>сохранения журнала</source>
+        <translation>saving the journal</translation>
+    </message>
+    <message>
+        <source>открытия задания</source>
+        <translation>opening the task</translation>
+    </message>
+    <message>
+        <source>кривых на графике</source>
+        <translation>the curves on the chart</translation>
+    </message>
+    <message>
+        <source>копирования графика</source>
+        <translation>copying the chart</translation>
+    </message>
+    <message>
+        <source>копирования строк журнала</source>
+        <translation>copying the journal&apos;s rows</translation>
+    </message>
+    <message>
+        <source>печати журнала</source>
+        <translation>printing the journal</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для %1.</source>
+        <translation>Not enough memory for %1.</translation>
+    </message>
+    <message>
+        <source>копирования рисунка</source>
+        <translation>copying the picture</translation>
+    </message>
+    <message>
+        <source>печати рисунка</source>
+        <translation>printing the picture</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Введите правильно данные</source>
@@ -2284,6 +2331,10 @@ and only a run that got to its end has an order</translation>
        то нельзя задавать приращения t</source>
         <translation>with the graphs against Vgo or the mean speed of the rocket Vsr,<byte value="xd"/>
        the increment t cannot be given</translation>
+    </message>
+    <message>
+        <source>%1 и еще %2</source>
+        <translation>%1 and %2 more</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2555,10 @@ and only a run that got to its end has an order</translation>
     <message>
         <source>Имя файла с двойными кавычками (&quot;) не принимается: введите имя без них</source>
         <translation>A file name with double quotes (&quot;) is not taken: type the name without them</translation>
+    </message>
+    <message>
+        <source>страницы не удалось нарисовать</source>
+        <translation>the pages could not be painted</translation>
     </message>
 </context>
 <context>
@@ -2825,6 +2880,38 @@ and only a run that got to its end has an order</translation>
     <message>
         <source>комментарий — не строка</source>
         <translation>the comment is no string</translation>
+    </message>
+    <message>
+        <source>символьные ссылки на этом пути ведут по кругу и ни к какому файлу не приводят</source>
+        <translation>the symbolic links on this path lead round in a circle and to no file</translation>
+    </message>
+    <message>
+        <source>это канал (FIFO), а не файл</source>
+        <translation>this is a pipe (FIFO), not a file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не файл</source>
+        <translation>this is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>это устройство, а не файл</source>
+        <translation>this is a device, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>this is not a regular file</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменился после того, как задание было открыто или сохранено здесь. Заменить его заданием из окна?</source>
+        <translation>The file %1 has changed since the task was opened or saved here. Replace it with the task of the window?</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save as…</translation>
     </message>
     <message>
         <source>Уроки программы не перезаписываются: сохраните задание в другую папку.</source>

@@ -10,6 +10,7 @@
 #include "study/study_csv.h"
 #include "ui/file_saver.h"
 #include "ui/message_box.h"
+#include "ui/out_of_memory.h"
 
 namespace {
 
@@ -53,7 +54,9 @@ void ComparisonController::Open() {
       if (openLiveModel) openLiveModel();
     };
     window_->showStudyCurves = [this] {
-      if (Shown() && window_) window_->ShowCurves(StudyCurves(*Shown()));
+      if (!Shown() || !window_) return;
+      RunWithMemoryFor(window_, CurvesOnTheChart(),
+                       [this] { window_->ShowCurves(StudyCurves(*Shown())); });
     };
     window_->SetRunning(runner_.Running());
     if (Shown()) window_->ShowConvergence(ConvergenceViewOf(*Shown()));
@@ -75,7 +78,11 @@ void ComparisonController::ShowJournalRows(const QList<int>& rows) {
         MessageKind::Information);
     return;
   }
-  std::optional<CurveSource> curves = JournalCurves(journal_, rows);
+  std::optional<CurveSource> curves;
+  if (!RunWithMemoryFor(window_, CurvesOnTheChart(),
+                        [&] { curves = JournalCurves(journal_, rows); })) {
+    return;
+  }
   if (!curves) {
     ShowMessageBox(window_,
                    QCoreApplication::translate(
@@ -138,5 +145,7 @@ void ComparisonController::SaveTable() {
         MessageKind::Information);
     return;
   }
-  saver_.Save(window_, ProposedStudyFileName(), StudyCsv(Shown()->runs));
+  RunWithMemoryFor(window_, QCoreApplication::translate("Memory", "сохранения таблицы"), [this] {
+    saver_.Save(window_, ProposedStudyFileName(), StudyCsv(Shown()->runs));
+  });
 }

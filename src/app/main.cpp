@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <new>
+#include <optional>
 
 #include <QApplication>
 #include <QProcessEnvironment>
 
 #include "command_line.h"
+#include "display_check.h"
 #include "main_window.h"
 #include "memory_settings.h"
 #include "ui/application_look.h"
@@ -19,8 +21,8 @@ QStringList Arguments(int argc, char* argv[]) {
   return arguments;
 }
 
-int NotEnoughMemory() {
-  std::fputs("velmor1: not enough memory to start\n", stderr);
+int NotEnoughMemory(const char* when) {
+  std::fprintf(stderr, "velmor1: not enough memory %s\n", when);
   return 1;
 }
 
@@ -28,25 +30,42 @@ int NotEnoughMemory() {
 
 int main(int argc, char* argv[]) {
   // Too little memory to run ends the program with a word on why, not in a hang or an abort in Qt.
-  if (!HasRoomToRun()) return NotEnoughMemory();
+  if (!HasRoomToRun()) return NotEnoughMemory("to start");
+  std::optional<QApplication> application;
+  std::optional<MainWindow> main;
   try {
     DescribeProgram();
-    const CommandLine line = ReadCommandLine(Arguments(argc, argv));
+    const QStringList arguments = Arguments(argc, argv);
+    const CommandLine line = ReadCommandLine(arguments);
     if (line.answer) {
       std::fputs(line.answer->standardOutput.toLocal8Bit().constData(), stdout);
       std::fputs(line.answer->standardError.toLocal8Bit().constData(), stderr);
       return line.answer->exitCode;
     }
-    QApplication application(argc, argv);
+    // Without a window system Qt would abort in its platform: the program says why instead.
+    if (!MayHaveDisplay(arguments, QProcessEnvironment::systemEnvironment())) {
+      std::fputs(kNoDisplayMessage, stderr);
+      return 1;
+    }
+    {
+      const NoDisplayGuard guard;
+      application.emplace(argc, argv);
+    }
     ConfigureMemory();
-    ConfigureApplicationLook(application);
-    LoadTranslations(application,
+    ConfigureApplicationLook(*application);
+    LoadTranslations(*application,
                      InterfaceLanguageFor(line, QProcessEnvironment::systemEnvironment()));
-    MainWindow main;
-    main.Show();
-    if (!line.taskFile.isEmpty()) main.Tasks().Open(line.taskFile);
-    return application.exec();
+    main.emplace();
+    main->Show();
+    if (!line.taskFile.isEmpty()) main->Tasks().Open(line.taskFile);
   } catch (const std::bad_alloc&) {
-    return NotEnoughMemory();
+    return NotEnoughMemory("to start");
+  }
+  // Every action of the windows that allocates by the size of the data says so when memory runs
+  // out and the program goes on; this is the last word should anything else find none.
+  try {
+    return application->exec();
+  } catch (const std::bad_alloc&) {
+    return NotEnoughMemory("to go on");
   }
 }

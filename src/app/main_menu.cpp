@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/plain_text.h"
+
 namespace {
 
 // The comment takes the room the three menus leave, less a margin.
@@ -42,7 +44,7 @@ void MainMenu::ShowComment(const QString& text) {
   const QString line = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
   const int room = comment->width() - comment->contentsMargins().right();
   comment->setText(comment->fontMetrics().elidedText(line, Qt::ElideRight, room));
-  comment->setToolTip(text);
+  comment->setToolTip(ShownAsPlainText(text));
 }
 
 QAction* AddEntry(QMenu* menu, const QString& text, const QKeySequence& shortcut,

@@ -24,8 +24,10 @@
 #include "task/lessons.h"
 #include "task/task_controls.h"
 #include "ui/message_box.h"
+#include "ui/out_of_memory.h"
 #include "ui/pace_menu.h"
 #include "ui/picture_box.h"
+#include "ui/plain_text.h"
 
 namespace {
 
@@ -259,7 +261,7 @@ void MainWindow::ShowTaskState() {
   for (const QString& path : tasks_.RecentFiles()) {
     const QString name = QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(++n).arg(name));
-    entry->setToolTip(QDir::toNativeSeparators(path));
+    entry->setToolTip(ShownAsPlainText(QDir::toNativeSeparators(path)));
     QObject::connect(entry, &QAction::triggered, &window_, [this, path] { tasks_.Open(path); });
   }
   recent->setToolTipsVisible(true);
@@ -317,12 +319,15 @@ void MainWindow::SaveRunData(int row) {
         MessageKind::Information);
     return;
   }
-  saver_.Save(parent, ProposedFileName(run), SamplesCsv(run));
+  RunWithMemoryFor(parent, QCoreApplication::translate("Memory", "сохранения данных расчета"),
+                   [&] { saver_.Save(parent, ProposedFileName(run), SamplesCsv(run)); });
 }
 
 void MainWindow::SaveJournal() {
   QWidget* parent = journal_ ? static_cast<QWidget*>(journal_) : static_cast<QWidget*>(&window_);
-  saver_.Save(parent, ProposedJournalFileName(QDateTime::currentDateTime()), JournalCsv(runs_));
+  RunWithMemoryFor(parent, QCoreApplication::translate("Memory", "сохранения журнала"), [&] {
+    saver_.Save(parent, ProposedJournalFileName(QDateTime::currentDateTime()), JournalCsv(runs_));
+  });
 }
 
 void MainWindow::OpenAbout() {

@@ -18,6 +18,7 @@
 #include "task/task_form.h"
 #include "ui/file_saver.h"
 #include "ui/message_box.h"
+#include "ui/out_of_memory.h"
 
 namespace {
 
@@ -63,6 +64,23 @@ QMessageBox::StandardButton AskToSaveChanges(QWidget* parent) {
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+QMessageBox::StandardButton AskToReplaceChanged(QWidget* parent, const QString& path) {
+  QMessageBox box(QMessageBox::Question, messages::Title(),
+                  QCoreApplication::translate(
+                      "Task",
+                      "Файл %1 изменился после того, как задание было открыто или сохранено "
+                      "здесь. Заменить его заданием из окна?")
+                      .arg(Shown(path)),
+                  QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Save)->setText(QCoreApplication::translate("Task", "Заменить"));
+  box.button(QMessageBox::SaveAll)->setText(QCoreApplication::translate("Task", "Сохранить как…"));
+  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Task", "Отмена"));
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 bool ConfirmReset(QWidget* parent) {
   QMessageBox box(
       QMessageBox::Question, messages::Title(),
@@ -84,6 +102,7 @@ TaskSession::TaskSession(QWidget& window, Form& form)
       chooseFileToSave(AskFileToSave),
       askComment(AskComment),
       askToSaveChanges(AskToSaveChanges),
+      askToReplaceChanged(AskToReplaceChanged),
       confirmReset(ConfirmReset),
       window_(window),
       form_(form),
@@ -104,7 +123,11 @@ void TaskSession::OpenChosen() {
 
 bool TaskSession::Load(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  const TaskReading reading = ReadTaskFile(absolute, QLocale());
+  TaskReading reading;
+  if (!RunWithMemoryFor(&window_, QCoreApplication::translate("Memory", "открытия задания"),
+                        [&] { reading = ReadTaskFile(absolute, QLocale()); })) {
+    return false;
+  }
   if (!reading.Read()) {
     ShowMessageBox(&window_,
                    QCoreApplication::translate("Task", "Не удалось открыть задание %1: %2")
@@ -117,22 +140,39 @@ bool TaskSession::Load(const QString& path) {
   if (reading.task.liveModel && openLiveModel) openLiveModel(*reading.task.liveModel);
   Attach(absolute, reading.task.comment);
   if (!reading.unknownNames.isEmpty()) {
-    ShowMessageBox(
-        &window_,
-        QCoreApplication::translate("Task",
-                                    "Задание %1 открыто, но в окне нет полей, групп и флажков "
-                                    "с такими именами, и они пропущены (%2): %3")
-            .arg(Shown(absolute))
-            .arg(reading.unknownNames.size())
-            .arg(reading.unknownNames.join(QStringLiteral(", "))),
-        MessageKind::Warning);
+    const QStringList& names = reading.unknownNames;
+    ShowMessageBox(&window_,
+                   QCoreApplication::translate("Task",
+                                               "Задание %1 открыто, но в окне нет полей, групп и "
+                                               "флажков с такими именами, и они пропущены (%2): %3")
+                       .arg(Shown(absolute), QString::number(names.size()), ListForMessage(names)),
+                   MessageKind::Warning,
+                   names.size() > kItemsInMessage ? names.join(QLatin1Char('\n')) : QString());
   }
   return true;
 }
 
 bool TaskSession::Save() {
   if (path_.isEmpty() || lesson_) return SaveAs();
+  if (RefusedDuringRun(QCoreApplication::translate("Task", "сохранить задание"))) return false;
+  if (ChangedOnDisk()) {
+    switch (askToReplaceChanged(&window_, path_)) {
+      case QMessageBox::Save:
+        break;
+      case QMessageBox::SaveAll:
+        return SaveAs();
+      default:
+        return false;
+    }
+  }
   return Write(path_, comment_);
+}
+
+bool TaskSession::ChangedOnDisk() const {
+  const QFileInfo now(path_);
+  // A file that is gone holds nothing to lose.
+  if (!now.exists()) return false;
+  return now.size() != savedSize_ || now.lastModified() != savedTime_;
 }
 
 bool TaskSession::SaveAs() {
@@ -224,6 +264,9 @@ void TaskSession::InputsChanged() {
 }
 
 void TaskSession::Attach(const QString& path, const QString& comment) {
+  const QFileInfo file(path);
+  savedTime_ = file.lastModified();
+  savedSize_ = file.size();
   path_ = path;
   comment_ = comment;
   lesson_ = InLessonFolder(path);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include <QDateTime>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,10 @@ class TaskSession {
   std::function<std::optional<QString>(QWidget* parent, const QString& comment)> askComment;
   // QMessageBox::Save, Discard or Cancel.
   std::function<QMessageBox::StandardButton(QWidget* parent)> askToSaveChanges;
+  // "Сохранить задание" into a file changed on disk since the task was opened or saved:
+  // QMessageBox::Save (replace it), QMessageBox::SaveAll ("Сохранить как…") or Cancel.
+  std::function<QMessageBox::StandardButton(QWidget* parent, const QString& path)>
+      askToReplaceChanged;
   std::function<bool(QWidget* parent)> confirmReset;
 
  private:
@@ -83,6 +88,8 @@ class TaskSession {
   TaskRecord Current(const QString& comment) const;
   // The window now holds exactly the task of the file at path.
   void Attach(const QString& path, const QString& comment);
+  // The task's file is no longer the one the window opened or saved: another time or size.
+  bool ChangedOnDisk() const;
   void Remember(const QString& path);
   void ShowState();
 
@@ -91,7 +98,9 @@ class TaskSession {
   QString path_;
   QString comment_;
   QString folder_;
-  TaskRecord saved_;  // the inputs as the file holds them
+  TaskRecord saved_;     // the inputs as the file holds them
+  QDateTime savedTime_;  // the file's time and size when it was opened or saved
+  qint64 savedSize_ = -1;
   bool modified_ = false;
   QStringList recent_;
   QString lessonFolder_;

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 
 #include "comma_lines.h"
+#include "plain_text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void Break(QChart& chart) {
   QStringList rows;
   for (const QString& line : lines) {
     // The chart reads its title as rich text; the lines are plain.
-    for (const QString& row : BrokenAtCommas(line, metrics, room)) rows << row.toHtmlEscaped();
+    for (const QString& row : BrokenAtCommas(line, metrics, room)) rows << EscapedForRichText(row);
   }
   const QString title = rows.join(QStringLiteral("<br>"));
   if (chart.title() != title) chart.setTitle(title);

@@ -36,6 +36,7 @@
 #include "file_saver.h"
 #include "guide_window.h"
 #include "named_button.h"
+#include "out_of_memory.h"
 #include "readable_table.h"
 #include "screen_fit.h"
 #include "series_style.h"
@@ -68,6 +69,8 @@ void NameChart(QChartView* view, const QString& name) {
 constexpr auto Button = NamedButton;
 
 }  // namespace
+
+QString CurvesOnTheChart() { return QCoreApplication::translate("Memory", "кривых на графике"); }
 
 ComparisonWindow::ComparisonWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), chooseChartPath(AskChartPath), tabs_(new QTabWidget(this)) {
@@ -280,6 +283,7 @@ QWidget* ComparisonWindow::BuildCurvesTab() {
       "Comparison", "Масштаб меняется, если выделить мышью прямоугольник или повернуть колесико."));
 
   curves_ = new CurvesChart(this);
+  curves_->memoryRanOut = [this] { ShowOutOfMemory(this, CurvesOnTheChart()); };
   curvesView_ = new ZoomableChartView(curves_->Chart(), tab);
   curvesView_->setObjectName(QStringLiteral("CurvesChart"));
   curvesView_->setToolTip(QCoreApplication::translate(
@@ -419,7 +423,8 @@ void ComparisonWindow::ShowCurves(CurveSource source) {
 
 void ComparisonWindow::DrawCurves() {
   if (!source_.plot || quantity_->currentIndex() < 0) return;
-  curves_->Show(source_.plot(quantity_->currentIndex()));
+  RunWithMemoryFor(this, CurvesOnTheChart(),
+                   [this] { curves_->Show(source_.plot(quantity_->currentIndex())); });
   SetChartTitle(*curves_->Chart(), source_.problems);
   curvesView_->setAccessibleDescription(curves_->Description());
 }
@@ -446,7 +451,9 @@ void ComparisonWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The plot area is laid out anew on the next pass: reduce for its width then.
   QMetaObject::invokeMethod(
-      curves_, [this] { curves_->Reduce(); }, Qt::QueuedConnection);
+      curves_,
+      [this] { RunWithMemoryFor(this, CurvesOnTheChart(), [this] { curves_->Reduce(); }); },
+      Qt::QueuedConnection);
 }
 
 void ComparisonWindow::ShowPointer(QPointF value) {
@@ -500,8 +507,18 @@ bool ComparisonWindow::SaveChart() {
     // The curves are reduced at the picture's own resolution while it is drawn.
     QChartView* view = ViewInTab();
     const bool curves = view == curvesView_;
-    if (curves) curves_->Reduce(kPngScale);
-    const QByteArray bytes = ChartFileBytes(*view, ChartFormatOf(path));
+    QByteArray bytes;
+    try {
+      if (curves) curves_->Reduce(kPngScale);
+      bytes = ChartFileBytes(*view, ChartFormatOf(path));
+    } catch (const std::bad_alloc&) {
+      // The chart is reduced for the window again if it can be; the save says why it failed.
+      try {
+        if (curves) curves_->Reduce();
+      } catch (const std::bad_alloc&) {
+      }
+      throw;
+    }
     if (curves) curves_->Reduce();
     if (bytes.isEmpty()) {
       return FileContent{{},
@@ -513,4 +530,7 @@ bool ComparisonWindow::SaveChart() {
   });
 }
 
-void ComparisonWindow::CopyChart() { ::CopyChart(*ViewInTab()); }
+void ComparisonWindow::CopyChart() {
+  RunWithMemoryFor(this, QCoreApplication::translate("Memory", "копирования графика"),
+                   [this] { ::CopyChart(*ViewInTab()); });
+}

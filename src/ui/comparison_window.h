@@ -23,6 +23,9 @@ class QTableWidget;
 class StatusLine;
 class ZoomableChartView;
 
+// The curves of the tab "Кривые", as "Недостаточно памяти для …" names them.
+QString CurvesOnTheChart();
+
 // "Сравнение методов": a modeless window with two tabs. "Сходимость" runs the convergence study
 // of the problem the main window holds (its largest step and k halvings) and shows the largest
 // error of each method against the step on logarithmic axes, with the table of the runs and their

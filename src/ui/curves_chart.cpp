@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <new>
 
 #include <QChart>
 #include <QCoreApplication>
@@ -77,14 +78,32 @@ void CurvesChart::MakeOverviews() {
 }
 
 void CurvesChart::Show(CurvePlot plot) {
-  plot_ = std::move(plot);
+  try {
+    ShowWhole(std::move(plot));
+  } catch (const std::bad_alloc&) {
+    Clear();
+    throw;
+  }
+}
+
+void CurvesChart::Clear() {
   chart_->removeAllSeries();
+  SeriesLegend::Of(*chart_).Refresh();  // its entries named the series just gone
   curves_.clear();
   extents_.clear();
   for (QAbstractAxis* axis : chart_->axes()) {
     chart_->removeAxis(axis);
     delete axis;
   }
+  x_ = nullptr;
+  y_ = nullptr;
+  plot_ = {};
+  reductionDue_ = false;
+}
+
+void CurvesChart::ShowWhole(CurvePlot plot) {
+  Clear();
+  plot_ = std::move(plot);
   // A precision in the format is what lets the chart write the numbers in the user's locale.
   x_ = new QValueAxis;
   x_->setTitleText(QCoreApplication::translate("Comparison", "T, с"));
@@ -152,7 +171,12 @@ void CurvesChart::RangeChanging() {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (reductionDue_) Reduce(scale_);
+        if (!reductionDue_) return;
+        try {
+          Reduce(scale_);
+        } catch (const std::bad_alloc&) {
+          if (memoryRanOut) memoryRanOut();
+        }
       },
       Qt::QueuedConnection);
 }
@@ -193,12 +217,18 @@ void CurvesChart::Reduce(int scale) {
                             kOverviewPerColumn * columns;
   std::vector<Job> jobs;
   for (const Curve& curve : curves_) jobs.push_back({&curve, {}});
-  QtConcurrent::blockingMap(jobs, [=](Job& job) {
-    const Curve& curve = *job.curve;
-    const bool overview = fromOverview && !curve.overview.empty();
-    job.reduced = ReduceToColumns(overview ? curve.overview : curve.points, xMin, xMax, columns,
-                                  curve.ascending);
-  });
+  try {
+    QtConcurrent::blockingMap(jobs, [=](Job& job) {
+      const Curve& curve = *job.curve;
+      const bool overview = fromOverview && !curve.overview.empty();
+      job.reduced = ReduceToColumns(overview ? curve.overview : curve.points, xMin, xMax, columns,
+                                    curve.ascending);
+    });
+  } catch (const QUnhandledException& failed) {
+    // A job's own exception (memory that could not be had), as QtConcurrent hands it on.
+    if (failed.exception()) std::rethrow_exception(failed.exception());
+    throw;
+  }
   for (Job& job : jobs) job.curve->series->replace(job.reduced);
 }
 

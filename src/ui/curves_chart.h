@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QList>
@@ -27,10 +28,12 @@ class CurvesChart : public QObject {
 
   QChart* Chart() const { return chart_; }
 
-  // Shows the plot's curves over their whole range.
+  // Shows the plot's curves over their whole range. Memory that cannot be had for them leaves the
+  // chart empty and throws std::bad_alloc.
   void Show(CurvePlot plot);
   // Reduces every curve again for the range in view, at scale times the plot area's width in
-  // pixel columns (an export at four times the size reduces at four times the columns).
+  // pixel columns (an export at four times the size reduces at four times the columns). Memory
+  // that cannot be had leaves the curves as they were shown and throws std::bad_alloc.
   void Reduce(int scale = 1);
   // Hides or shows the curve at index (in the order of Series()); its legend entry stays, greyed
   // while it is hidden. The window's list of curves comes here, the legend's click to the series
@@ -52,6 +55,9 @@ class CurvesChart : public QObject {
   std::vector<QList<QPointF>> ShownPoints() const;
   std::vector<QLineSeries*> Series() const;
 
+  // Called when a reduction the chart makes of its own accord (after a zoom) finds no memory.
+  std::function<void()> memoryRanOut;
+
  signals:
   // A curve was hidden or shown.
   void ShownChanged();
@@ -66,6 +72,9 @@ class CurvesChart : public QObject {
     std::vector<QPointF> overview;
     QLineSeries* series = nullptr;
   };
+  void ShowWhole(CurvePlot plot);
+  // No curve and no axis.
+  void Clear();
   void Add(const PlotSeries& from, const QPen& pen);
   void MakeOverviews();
 

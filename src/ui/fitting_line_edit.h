@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QFont>
 #include <QLineEdit>
 
 // A text box that, while it is not being edited and its text does not fit, shows the text
@@ -29,8 +30,22 @@ class FittingLineEdit : public QLineEdit {
   // Where QLineEdit lays out its line of text, in the box's coordinates, and the area it clips to.
   QRect LineRect() const;
   QRect ContentsRect() const;
-  // Whether a text fits the line, as the box is now.
-  std::function<bool(const QString&)> Fits() const;
+  // Whether a text fits the line, as the box is now, or the line and `beyond` pixels past it.
+  std::function<bool(const QString&)> Fits(int beyond = 0) const;
   // Painted as QLineEdit paints itself: the whole text, the cursor and the selection.
   bool PaintsItself() const;
+
+  // Whether the text fits, and the form it is painted in, for the text, room, font and locale they
+  // were found for: a paint finds them again only when one of those has changed.
+  struct Fitted {
+    QString text;
+    int room = -1;
+    QFont font;
+    QString locale;
+    bool fits = false;
+    QString shown;
+    QString painted;  // shown, cut where it runs far past the line's end
+  };
+  const Fitted& FittedNow() const;
+  mutable Fitted fitted_;
 };

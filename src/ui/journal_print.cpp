@@ -73,7 +73,8 @@ std::unique_ptr<QTextDocument> JournalDocument(const QTableView& table, const QD
   return document;
 }
 
-bool PrintJournalDocument(QTextDocument& document, QPrinter& printer) {
-  document.print(&printer);
-  return printer.printerState() != QPrinter::Error;
+bool PrintJournalDocument(QTextDocument& document, QPagedPaintDevice& pages) {
+  document.print(&pages);
+  const auto* printer = dynamic_cast<const QPrinter*>(&pages);
+  return !printer || printer->printerState() != QPrinter::Error;
 }

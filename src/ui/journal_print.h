@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QTableView;
 class QTextDocument;
 
@@ -16,5 +16,5 @@ QString JournalPrintHeader(const QDateTime& when);
 // shown and the columns shown, in their order, under a header line that repeats on every page.
 std::unique_ptr<QTextDocument> JournalDocument(const QTableView& table, const QDateTime& when);
 
-// Prints the document onto the printer's pages; false when the printer failed.
-bool PrintJournalDocument(QTextDocument& document, QPrinter& printer);
+// Prints the document onto the pages of the printer (or of the PDF); false when the printer failed.
+bool PrintJournalDocument(QTextDocument& document, QPagedPaintDevice& pages);

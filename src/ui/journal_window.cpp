@@ -26,6 +26,8 @@
 #include "accessible_role.h"
 #include "common/journal_roles.h"
 #include "journal_print.h"
+#include "out_of_memory.h"
+#include "plain_text.h"
 #include "readable_table.h"
 #include "screen_fit.h"
 #include "status_line.h"
@@ -33,13 +35,17 @@
 
 namespace {
 
-// The runs as the table shows them: sorted when a header is clicked, and a cell the model marks
-// in a colour that stands out (bold dark red).
+// The runs as the table shows them: sorted when a header is clicked, a cell the model marks in a
+// colour that stands out (bold dark red), and every tooltip shown as the plain text it is.
 class ShownRuns : public QSortFilterProxyModel {
  public:
   using QSortFilterProxyModel::QSortFilterProxyModel;
 
   QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::ToolTipRole) {
+      const QVariant tip = QSortFilterProxyModel::data(index, role);
+      return tip.isValid() ? QVariant(ShownAsPlainText(tip.toString())) : tip;
+    }
     if (role == Qt::ForegroundRole || role == Qt::FontRole) {
       if (QSortFilterProxyModel::data(index, journal_roles::kAlert).toBool()) {
         if (role == Qt::ForegroundRole) return QColor(0xB0, 0x00, 0x00);
@@ -351,16 +357,19 @@ bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void JournalWindow::CopySelectedRows() const {
+void JournalWindow::CopySelectedRows() {
   if (SelectedRows().isEmpty()) return;
-  QGuiApplication::clipboard()->setText(SelectedRowsText());
+  RunWithMemoryFor(this, QCoreApplication::translate("Memory", "копирования строк журнала"),
+                   [this] { QGuiApplication::clipboard()->setText(SelectedRowsText()); });
 }
 
 void JournalWindow::PrintJournal() {
-  const std::unique_ptr<QTextDocument> document =
-      JournalDocument(*table_, QDateTime::currentDateTime());
-  PrintLandscape(this, askToPrint,
-                 QCoreApplication::translate("JournalWindow", "Velmor1 — журнал расчетов"),
-                 QCoreApplication::translate("Saving", "журнал"),
-                 [&](QPrinter& printer) { return PrintJournalDocument(*document, printer); });
+  RunWithMemoryFor(this, QCoreApplication::translate("Memory", "печати журнала"), [this] {
+    const std::unique_ptr<QTextDocument> document =
+        JournalDocument(*table_, QDateTime::currentDateTime());
+    PrintLandscape(
+        this, askToPrint, QCoreApplication::translate("JournalWindow", "Velmor1 — журнал расчетов"),
+        QCoreApplication::translate("Saving", "журнал"),
+        [&](QPagedPaintDevice& pages) { return PrintJournalDocument(*document, pages); });
+  });
 }

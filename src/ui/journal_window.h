@@ -52,7 +52,7 @@ class JournalWindow : public QWidget {
   QList<int> SelectedRows() const;
   // The selected rows as a header line and one tab-separated line each.
   QString SelectedRowsText() const;
-  void CopySelectedRows() const;
+  void CopySelectedRows();
   // The table as shown, its rows and shown columns, with a header and the date, on landscape pages.
   void PrintJournal();
   // The model's row "Сохранить данные…" saves: the last one selected, or with none selected the

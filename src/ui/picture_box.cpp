@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPagedPaintDevice>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -22,6 +23,7 @@
 #include "common/control_table.h"
 #include "framed_picture.h"
 #include "large_view.h"
+#include "out_of_memory.h"
 
 namespace {
 
@@ -116,6 +118,11 @@ CanvasFrame PictureBox::ExportedFrame() const {
 }
 
 void PictureBox::CopyPicture() {
+  RunWithMemoryFor(window(), QCoreApplication::translate("Memory", "копирования рисунка"),
+                   [this] { CopyPictureNow(); });
+}
+
+void PictureBox::CopyPictureNow() {
   const CanvasFrame frame = ExportedFrame();
   auto* data = new QMimeData;
   data->setImageData(FramedImage(frame, *canvas_, kClipboardScale));
@@ -142,17 +149,21 @@ void PictureBox::SavePicture() { Save(true); }
 void PictureBox::SaveBarePicture() { Save(false); }
 
 void PictureBox::PrintPicture() {
-  PrintLandscape(window(), askToPrint, QCoreApplication::translate("Canvas", "Velmor1 — рисунок"),
-                 QCoreApplication::translate("Saving", "рисунок"), [this](QPrinter& printer) {
-                   return PrintFramedPicture(printer, ExportedFrame(), *canvas_);
-                 });
+  RunWithMemoryFor(window(), QCoreApplication::translate("Memory", "печати рисунка"), [this] {
+    PrintLandscape(window(), askToPrint, QCoreApplication::translate("Canvas", "Velmor1 — рисунок"),
+                   QCoreApplication::translate("Saving", "рисунок"),
+                   [this](QPagedPaintDevice& page) {
+                     return PrintFramedPicture(page, ExportedFrame(), *canvas_);
+                   });
+  });
 }
 
-bool PrintFramedPicture(QPrinter& printer, const CanvasFrame& frame, const CanvasImage& canvas) {
+bool PrintFramedPicture(QPagedPaintDevice& page, const CanvasFrame& frame,
+                        const CanvasImage& canvas) {
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&page)) return false;
   SmoothPainting(painter);
-  PaintFramedPictureFitted(painter, QRectF(0, 0, printer.width(), printer.height()), frame, canvas);
+  PaintFramedPictureFitted(painter, QRectF(0, 0, page.width(), page.height()), frame, canvas);
   return painter.end();
 }
 

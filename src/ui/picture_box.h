@@ -96,12 +96,14 @@ class PictureBox : public QWidget {
   QPoint KeyboardMenuPlace() const;
   void ShowMenu(const QPoint& at);
   void Save(bool framed);
+  void CopyPictureNow();
 
   std::unique_ptr<CanvasImage> canvas_;
   CanvasMenuEntries entries_;
   QPointer<LargeView> largeView_;
 };
 
-// Paints the picture with its scale as large as fits on the printer's page; false when the
-// printer cannot be painted on.
-bool PrintFramedPicture(QPrinter& printer, const CanvasFrame& frame, const CanvasImage& canvas);
+// Paints the picture with its scale as large as fits on the page; false when the printer (or the
+// PDF) cannot be painted on.
+bool PrintFramedPicture(QPagedPaintDevice& page, const CanvasFrame& frame,
+                        const CanvasImage& canvas);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -15,7 +16,13 @@ using PrintPages = std::function<bool(QPrinter& printer)>;
 using AskToPrint = std::function<void(QWidget* parent, QPrinter& printer, const PrintPages& pages)>;
 void ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintPages& pages);
 
-// Prints through `ask` with a printer set up for a landscape page; a printer that cannot be
-// painted on is told in a message naming `what` ("рисунок", "журнал").
+// Paints the pages onto a paged device: the printer, or the PDF a print into a file makes; false
+// when the device could not be painted on.
+using PaintPages = std::function<bool(QPagedPaintDevice& device)>;
+
+// Prints through `ask` with a printer set up for a landscape page. A print into a PDF file is
+// painted into memory, with the printer's page and resolution, and written through the checked
+// writer: the file is whole or the older one stays, and a failure says why, naming `what`
+// ("рисунок", "журнал") and the file. A printer that cannot be painted on is told in a message.
 void PrintLandscape(QWidget* parent, const AskToPrint& ask, const QString& documentName,
-                    const QString& what, const PrintPages& pages);
+                    const QString& what, const PaintPages& paint);

@@ -18,14 +18,38 @@ struct Cuttable {
   QString tail;
 };
 
-// The longest form head.left(n) + "…" + tail, n from kept on, that fits.
+// Where the head may be cut: not between the two halves of one character.
+bool MayCutAt(const Cuttable& text, qsizetype n) {
+  return n == 0 || !text.head[n - 1].isHighSurrogate();
+}
+
+// The longest form head.left(n) + "…" + tail, n from kept on, that fits. A form is no narrower
+// than a shorter one, so the longest is found by a search over n: doubling steps up from the
+// shortest form, then halving between the last that fits and the first that does not. Only forms
+// up to about twice the length of the one shown are measured, however long the head is.
 std::optional<QString> Cut(const Cuttable& text, const std::function<bool(const QString&)>& fits) {
-  for (qsizetype n = text.head.size() - 1; n >= text.kept; --n) {
-    if (n > 0 && text.head[n - 1].isHighSurrogate()) continue;  // a character in two halves
-    QString shown = text.head.left(n) + kEllipsis + text.tail;
-    if (fits(shown)) return shown;
+  const qsizetype last = text.head.size() - 1;
+  qsizetype good = text.kept;
+  while (good <= last && !MayCutAt(text, good)) ++good;
+  const auto shownAt = [&text](qsizetype n) {
+    while (!MayCutAt(text, n)) --n;
+    return text.head.left(n) + kEllipsis + text.tail;
+  };
+  if (good > last || !fits(shownAt(good))) return std::nullopt;
+  qsizetype bad = last + 1;  // the first cut known not to fit, or past the last one
+  for (qsizetype step = 1; good < last; step *= 2) {
+    const qsizetype probe = std::min(good + step, last);
+    if (!fits(shownAt(probe))) {
+      bad = probe;
+      break;
+    }
+    good = probe;
   }
-  return std::nullopt;
+  while (bad - good > 1) {
+    const qsizetype middle = good + (bad - good) / 2;
+    (fits(shownAt(middle)) ? good : bad) = middle;
+  }
+  return shownAt(good);
 }
 
 // A number as written: sign, integer digits, separator and fraction digits, exponent (with its
@@ -107,15 +131,26 @@ std::optional<Cuttable> InExponentForm(const NumberParts& n) {
 
 }  // namespace
 
+bool FitsWhole(const QString& text, const std::function<bool(const QString&)>& fits) {
+  // A text no longer fits once a beginning of it does not: the beginnings are tried first, each
+  // twice as long as the one before.
+  for (qsizetype length = 16; length < text.size(); length *= 2) {
+    qsizetype n = length;
+    if (text[n - 1].isHighSurrogate()) --n;
+    if (!fits(text.left(n))) return false;
+  }
+  return fits(text);
+}
+
 QString ShortenedToFit(const QString& text, const std::function<bool(const QString&)>& fits) {
-  if (fits(text)) return text;
+  if (FitsWhole(text, fits)) return text;
   const std::optional<NumberParts> number = PartsOf(text);
   if (!number) return Cut(Cuttable{text, 1, QString()}, fits).value_or(text);
   if (std::optional<QString> shown = Cut(AsWritten(*number), fits)) return *shown;
   if (number->exponent.isEmpty()) {
     if (const std::optional<Cuttable> exponentForm = InExponentForm(*number)) {
       const QString whole = exponentForm->head + exponentForm->tail;
-      if (fits(whole)) return whole;
+      if (FitsWhole(whole, fits)) return whole;
       if (std::optional<QString> shown = Cut(*exponentForm, fits)) return *shown;
     }
   }

@@ -12,4 +12,9 @@
 // exponent form ("12345678901234" → "1,2345…E+13", "2500000000" → "2,5E+09"). Any other text shows
 // as much of its beginning as fits, then "…". A text that fits, or that no form makes fit, is
 // returned as it is. Numbers are read in the separators of QLocale() (and the point or comma).
+// The forms measured are at most about twice as long as the one returned (or the text, where it
+// fits), so a box's whole limit of text costs no more than a box's width of it.
 QString ShortenedToFit(const QString& text, const std::function<bool(const QString&)>& fits);
+
+// Whether the whole text fits, measuring no more than about twice what fits of it.
+bool FitsWhole(const QString& text, const std::function<bool(const QString&)>& fits);

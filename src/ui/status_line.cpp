@@ -4,6 +4,7 @@
 #include <QAccessibleEvent>
 
 #include "accessible_role.h"
+#include "plain_text.h"
 
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("StatusLine"));
@@ -17,7 +18,7 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
 
 void StatusLine::Announce(const QString& text) {
   said_ = text;
-  setToolTip(text);
+  setToolTip(ShownAsPlainText(text));
   // The name is the whole text, whatever the screen has room for; its change is the
   // announcement. Hidden and shown again, so that a screen reader that speaks a status as it
   // appears hears a repeated text once more.

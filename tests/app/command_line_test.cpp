@@ -2,6 +2,8 @@
 // unknown option on a console with no display.
 #include "app/command_line.h"
 
+#include <map>
+
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -89,6 +91,52 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
     EXPECT_TRUE(errors.contains(QString::fromUtf8(c.errors))) << name << errors.toStdString();
     EXPECT_FALSE(errors.contains("Unknown options")) << name;
     EXPECT_FALSE(errors.contains("display")) << name << errors.toStdString();
+  }
+}
+
+// Without any window system the program says so and ends with 1, where Qt would abort; a display
+// that cannot be reached says the same. The offscreen platform, named either way, still runs.
+TEST(CommandLine, WithoutADisplayTheProgramSaysSoAndEndsWithOne) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    std::map<QString, QString> environment;  // on top of no display and no platform
+    bool runs;                               // else it ends at once with the message
+  };
+  const Case cases[] = {
+      {"nothing named", {}, {}, false},
+      {"a display nobody serves", {}, {{"DISPLAY", ":987"}}, false},
+      {"xcb named, no display", {}, {{"QT_QPA_PLATFORM", "xcb"}}, false},
+      {"-platform offscreen", {"-platform", "offscreen"}, {}, true},
+      {"QT_QPA_PLATFORM=offscreen", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+      {"the argument before the environment",
+       {"-platform", "offscreen"},
+       {{"QT_QPA_PLATFORM", "xcb"}},
+       true},
+  };
+  for (const Case& c : cases) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"}) {
+      environment.remove(QString::fromLatin1(name));
+    }
+    for (const auto& [name, value] : c.environment) environment.insert(name, value);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VELMOR1_PROGRAM), c.arguments);
+    if (c.runs) {
+      EXPECT_FALSE(program.waitForFinished(2000))
+          << c.name << ": ended with " << program.exitCode() << "\n"
+          << program.readAllStandardError().toStdString();
+      program.kill();
+      program.waitForFinished();
+      continue;
+    }
+    ASSERT_TRUE(program.waitForFinished(20000)) << c.name;
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.name;
+    EXPECT_EQ(program.exitCode(), 1) << c.name;
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(errors.endsWith("velmor1: no display (set DISPLAY or use -platform offscreen)\n"))
+        << c.name << ": " << errors.toStdString();
   }
 }
 

@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -430,6 +433,106 @@ TEST_F(TaskWindowTest, NoTaskIsOpenedSavedOrResetDuringARun) {
   EXPECT_EQ(messages_.Messages()[0].text,
             "Пока идет расчет, открыть задание нельзя: дождитесь его конца или нажмите "
             "«Остановить».");
+}
+
+// A task of 20 000 names the window does not have: the message names the first and how many
+// more, fits the screen, and holds them all in its details.
+TEST_F(TaskWindowTest, ManyUnknownNamesGiveAMessageThatFitsTheScreen) {
+  QJsonObject boxes;
+  QStringList names;
+  for (int i = 1; i <= 20000; ++i) {
+    names << QStringLiteral("Box%1").arg(i, 5, 10, QLatin1Char('0'));
+    boxes.insert(names.back(), "1");
+  }
+  const QString path = Write("many.velmor1", QJsonDocument(QJsonObject{
+                                                               {"format", "velmor1-task"},
+                                                               {"version", 1},
+                                                               {"boxes", boxes},
+                                                           })
+                                                 .toJson());
+  QString details;
+  QSize size;
+  QRect screen;
+  messages_.onMessage = [&](const MessageCatcher::Message&) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    details = box->detailedText();
+    size = box->frameGeometry().size();
+    screen = box->screen()->availableGeometry();
+  };
+  ASSERT_TRUE(main_->Tasks().Open(path));
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_EQ(messages_.Messages()[0].text.toStdString(),
+            ("Задание " + QDir::toNativeSeparators(path) +
+             " открыто, но в окне нет полей, групп и флажков с такими именами, и они пропущены "
+             "(20000): " +
+             names.mid(0, 20).join(", ") + " и еще 19980")
+                .toStdString());
+  EXPECT_EQ(details, names.join('\n'));
+  EXPECT_LE(size.height(), screen.height());
+  EXPECT_LE(size.width(), screen.width());
+}
+
+// "Сохранить задание" into a file that was changed on disk after the window opened or saved it
+// (another time or another size) asks first: replace it, save as another file, or leave it.
+TEST_F(TaskWindowTest, SavingIntoAFileChangedOnDiskAsksFirst) {
+  const QString shared = folder_.filePath("shared.velmor1");
+  saveAs_ = shared;
+  ASSERT_TRUE(main_->Tasks().SaveAs());
+  Type(Control::Text1, "900");
+  int asked = 0;
+  QMessageBox::StandardButton answer = QMessageBox::Cancel;
+  main_->Tasks().askToReplaceChanged = [&](QWidget*, const QString& path) {
+    ++asked;
+    EXPECT_EQ(path, shared);
+    return answer;
+  };
+  const QByteArray colleagues = R"({"format": "velmor1-task", "version": 1, "comment": "мой"})";
+  const auto changeOnDisk = [&](const QByteArray& bytes, const QDateTime& time) {
+    QFile file(shared);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+  };
+  const auto onDisk = [&] {
+    QFile file(shared);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+
+  // Not changed: saved without a question.
+  ASSERT_TRUE(main_->Tasks().Save());
+  EXPECT_EQ(asked, 0);
+  const QDateTime saved = QFileInfo(shared).lastModified();
+  const QByteArray ours = onDisk();
+
+  // Another size at the same time, and the same size at another time: asked each time.
+  struct Case {
+    QByteArray bytes;
+    QDateTime time;
+  };
+  const Case cases[] = {{colleagues, saved}, {QByteArray(ours.size(), ' '), saved.addSecs(-60)}};
+  for (const Case& c : cases) {
+    changeOnDisk(c.bytes, c.time);
+    asked = 0;
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(main_->Tasks().Save());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(onDisk(), c.bytes) << "left as the other program wrote it";
+    answer = QMessageBox::Save;  // "Заменить"
+    EXPECT_TRUE(main_->Tasks().Save());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(onDisk(), ours);
+    EXPECT_FALSE(Window().isWindowModified());
+  }
+  // "Сохранить как…": the other file, the changed one left as it is.
+  changeOnDisk(colleagues, saved);
+  answer = QMessageBox::SaveAll;
+  saveAs_ = folder_.filePath("mine.velmor1");
+  EXPECT_TRUE(main_->Tasks().Save());
+  EXPECT_EQ(main_->Tasks().Path(), saveAs_);
+  EXPECT_EQ(onDisk(), colleagues);
+  EXPECT_TRUE(messages_.Texts().isEmpty()) << messages_.Texts().join('\n').toStdString();
 }
 
 }  // namespace

@@ -2,12 +2,7 @@
 // no chunk of the fixed pool is lost or freed while a worker may still use it, so nothing waits for
 // ever and every later run gets the side it would have got anyway.
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
 #include <new>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -17,40 +12,13 @@
 #include "journal/side_worker.h"
 #include "journal_fixture.h"
 #include "motion/motion_clicks.h"
+#include "watchdog.h"
 
 namespace {
 
 using failing_allocations::Disarm;
 using failing_allocations::Failed;
 using failing_allocations::FailNth;
-
-// Ends the test program when what it watches has not ended in time: a run that waits for ever.
-class Watchdog {
- public:
-  explicit Watchdog(const char* what, std::chrono::seconds limit)
-      : thread_([this, what, limit] {
-          std::unique_lock lock(mutex_);
-          if (!ended_.wait_for(lock, limit, [this] { return done_; })) {
-            std::fprintf(stderr, "%s: still waiting after %lld s\n", what,
-                         static_cast<long long>(limit.count()));
-            std::_Exit(1);
-          }
-        }) {}
-  ~Watchdog() {
-    {
-      const std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    ended_.notify_one();
-    thread_.join();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable ended_;
-  bool done_ = false;
-  std::thread thread_;
-};
 
 ClosedFormReference Parabola() {
   return ClosedFormReference(

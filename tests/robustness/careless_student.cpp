@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include <QAbstractButton>
@@ -9,6 +11,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +32,9 @@ namespace {
 // may take to end.
 constexpr qint64 kPatienceMilliseconds = 40;
 constexpr qint64 kStopLimitMilliseconds = 5000;
+// How long an action outside a run may take before the window is taken to wait on something the
+// student cannot answer.
+constexpr qint64 kActionLimitMilliseconds = 30000;
 
 // The trace's bound while the student works, and how long a long sweep goes on: four times the
 // steps that fill it, or a few seconds on a slow machine.
@@ -136,7 +142,11 @@ QStringList KnownMessages() {
 }  // namespace
 
 CarelessStudent::CarelessStudent(unsigned seed, long long actions)
-    : random_(seed), actionsLeft_(actions) {
+    : random_(seed),
+      others_(
+          random_, [this](const QString& what) { Log(what); },
+          [this](const QString& what) { Problem(what); }),
+      actionsLeft_(actions) {
   topLevel_.setInterval(0);
   connect(&topLevel_, &QTimer::timeout, this, &CarelessStudent::ActAtTopLevel);
   duringRun_.setInterval(1);
@@ -175,6 +185,7 @@ void CarelessStudent::OpenWindow() {
   QLocale::setDefault(Chance(0.7) ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c());
   main_ = std::make_unique<MainWindow>();
   main_->Window().Picture2()->Canvas().Record().SetLimit(kLoweredRecordLimit);
+  others_.Prepare(*main_);
   main_->Show();
   ++windowsOpened_;
 }
@@ -249,30 +260,39 @@ void CarelessStudent::ActAtTopLevel() {
   }
   if (!main_) OpenWindow();
   --actionsLeft_;
+  acting_ = true;
+  actionClock_.start();
 
   const int action = longSweeps_ == 0 ? 0 : Pick(1000);  // at least one long sweep
   if (action < 4) {
     StartLongSweep();
   } else if (action < 24) {
     StartPowerlessRun();
-  } else if (action < 350) {
+  } else if (action < 300) {
     TypeSomething();
-  } else if (action < 550) {
+  } else if (action < 460) {
     ToggleSomething();
-  } else if (action < 950) {
+  } else if (action < 760) {
     const Control button = AnyButton();
     if (IsRunButton(button) && main_->Window().Button(button)->isEnabled()) {
       StartRun(button);
     } else {
       ClickButton(button);
     }
-  } else if (action < 970) {
+  } else if (action < 975) {
+    others_.Act(*main_);
+  } else if (action < 988) {
     Log(QStringLiteral("close About"));
     if (main_->About()) main_->About()->close();
   } else {
-    Log(QStringLiteral("close the main window"));
+    const bool studying = main_->Comparison().Runner().Running();
+    Log(QStringLiteral("close the main window%1")
+            .arg(studying ? QStringLiteral(" during a study") : QString()));
+    if (studying) others_.Count(QStringLiteral("main windows closed during a study"));
     main_->Window().close();
   }
+  if (main_) others_.Watch(*main_);
+  acting_ = false;
 
   if (main_ && !main_->Window().isVisible()) {
     // The window is closed (by "Выход" or its frame): a fresh one for the next action.
@@ -282,10 +302,14 @@ void CarelessStudent::ActAtTopLevel() {
 }
 
 void CarelessStudent::StartRun(Control button) {
+  // Windows just opened are painted now, not in the run's first yields, where their first
+  // painting would count as the run's memory.
+  QApplication::processEvents();
   ++runsStarted_;
   runClock_.start();
   stopPressed_ = false;
   closedDuringRun_ = false;
+  othersTookMemory_ = false;
   runBoxes_.clear();
   runStartYield_ = main_->Binding().YieldCount();
   runStartBytes_ = -1;
@@ -306,6 +330,7 @@ void CarelessStudent::StartPowerlessRun() {
 // student lets run far past the trace's bound.
 void CarelessStudent::StartLongSweep() {
   Log(QStringLiteral("set up a long sweep by time"));
+  main_->Binding().Pacing().Choose(Pace::Instant);  // its steps as fast as they come
   Form1& window = main_->Window();
   for (Control option :
        {Control::Option2, Control::Option11, Control::Option17, Control::Option19}) {
@@ -323,7 +348,12 @@ void CarelessStudent::StartLongSweep() {
 }
 
 void CarelessStudent::CheckMemory() {
-  if (!kMemoryCounts) return;
+  // A study on the workers takes memory of its own while the run goes on, and so does the large
+  // view, which shows the canvas scaled once the record stops growing.
+  if (main_->Comparison().Runner().Running() || main_->Window().Picture2()->LargeViewWindow()) {
+    othersTookMemory_ = true;
+  }
+  if (!kMemoryCounts || othersTookMemory_) return;
   if (main_->Binding().YieldCount() - runStartYield_ < kWarmUpSteps) return;
   if (runStartBytes_ < 0) runStartBytes_ = ResidentBytes();
   const long long grown = ResidentBytes() - runStartBytes_;
@@ -372,19 +402,29 @@ void CarelessStudent::ActDuringRun() {
   const int action = Pick(100);
   if (action < 30) {
     TypeSomething();
-  } else if (action < 50) {
+  } else if (action < 45) {
     ToggleSomething();
-  } else if (action < 96) {
+  } else if (action < 75) {
     const Control button = AnyButton();
     if (button == Control::Command4) NoteClosing();
     clickingDuringRun_ = true;
     ClickButton(button);  // the run buttons are disabled: nothing may start inside a run
     clickingDuringRun_ = false;
+  } else if (action < 96) {
+    // Another window, a menu or a task file, inside the run's yield: its messages are its own.
+    clickingDuringRun_ = true;
+    othersTookMemory_ = true;
+    others_.Act(*main_);
+    clickingDuringRun_ = false;
+    if (!main_->Window().isVisible()) NoteClosing();  // "Выход" in the menu
   } else {
     Log(QStringLiteral("close the main window during a run"));
     NoteClosing();
     main_->Window().close();
   }
+  // The question about unsaved changes to the task may keep the window open.
+  if (closedDuringRun_ && main_->Window().isVisible()) closedDuringRun_ = false;
+  others_.Watch(*main_);
 }
 
 void CarelessStudent::Log(const QString& what) {
@@ -403,14 +443,42 @@ void CarelessStudent::NoteClosing() {
 
 void CarelessStudent::AnswerMessage() {
   ++heartbeat_;
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (acting_ && !RunInProgress() && actionClock_.elapsed() > kActionLimitMilliseconds) {
+    std::fprintf(stderr, "an action has not returned for %lld ms, after:\n    %s\n",
+                 actionClock_.elapsed(), qPrintable(journal_.join(QStringLiteral("\n    "))));
+    std::abort();
+  }
+  if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    // A menu a button opened: the student takes one of its entries, or none.
+    QList<QAction*> entries;
+    for (QAction* entry : popup->actions()) {
+      if (entry->isEnabled() && !entry->isSeparator() && !entry->menu()) entries << entry;
+    }
+    popup->close();
+    if (!entries.isEmpty() && Chance(0.7)) {
+      QAction* entry = entries[Pick(static_cast<int>(entries.size()))];
+      Log(QStringLiteral("menu entry \"%1\"").arg(entry->text()));
+      // Taken once this answer is over, so that a message it shows is answered too.
+      QTimer::singleShot(0, entry, [entry] { entry->trigger(); });
+    }
+    return;
+  }
+  QWidget* modal = QApplication::activeModalWidget();
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  if (modal && !box && modal->isVisible()) {
+    // A dialog the student cannot answer would wait for a user for good.
+    Problem(QStringLiteral("a modal window \"%1\" (%2)")
+                .arg(modal->windowTitle(), QString::fromLatin1(modal->metaObject()->className())));
+    modal->close();
+    return;
+  }
   if (!box || !box->isVisible()) return;
   ++messagesAnswered_;
   Log(QStringLiteral("answer \"%1\"").arg(box->text()));
   if (box->windowTitle() != messages::Title()) {
     Problem(QStringLiteral("a message titled \"%1\"").arg(box->windowTitle()));
   }
-  if (!KnownMessages().contains(box->text())) {
+  if (!KnownMessages().contains(box->text()) && !others_.Expected(box->text())) {
     Problem(QStringLiteral("an unknown message \"%1\"").arg(box->text()));
   }
   if (RunInProgress() && !clickingDuringRun_) {
@@ -419,7 +487,9 @@ void CarelessStudent::AnswerMessage() {
     }
     runBoxes_ << box->text();
   }
-  if (box->buttons().size() != 1 || !box->button(QMessageBox::Ok)) {
+  // OK alone, and "Показать подробности…" beside it where the box has details.
+  const qsizetype buttons = box->detailedText().isEmpty() ? 1 : 2;
+  if (box->standardButtons() != QMessageBox::Ok || box->buttons().size() != buttons) {
     Problem(QStringLiteral("a message without its single OK button"));
   }
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {

@@ -52,6 +52,11 @@ TEST(CarelessStudent, NothingCrashesHangsOrShowsAnUnknownMessage) {
   const QStringList problems = student.Run();
   std::printf("seed %u: %lld actions, %lld runs, %lld messages, %lld windows\n", seed, actions,
               student.RunsStarted(), student.MessagesAnswered(), student.WindowsOpened());
+  for (const auto& [what, count] : student.Others().Counts()) {
+    std::printf("  %s: %lld\n", qPrintable(what), count);
+  }
+  std::printf("  longest wait for a cancelled study: %lld ms\n",
+              student.Others().LongestCancelMilliseconds());
   EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 

@@ -106,4 +106,38 @@ TEST_F(FittingBoxesTest, ATextThatFitsShowsAsItIsWithTheHintAlone) {
   QToolTip::hideText();
 }
 
+// A box holds up to 32 767 characters. What it paints of a text far longer than it shows is
+// what it paints of the text's beginning, and the form it shows follows its width and font.
+TEST_F(FittingBoxesTest, ALongTextPaintsAsItsBeginningAndItsFormFollowsTheBox) {
+  FittingLineEdit& box = Box(Control::Text33);
+  const auto show = [&](const QString& text) {
+    Form().SetText(Control::Text33, text);
+    Form().Flush();
+  };
+  // No form of this number fits (its exponent stays whole): it is painted from its beginning.
+  show(QString(40, '7') + "E+5");
+  const QImage beginning = Painted(box);
+  show(QString(32760, '7') + "E+5");
+  EXPECT_TRUE(Painted(box) == beginning);
+
+  show(QStringLiteral("Выполнить расчет ").repeated(2000).left(32767));
+  const QString narrow = box.ShownText();
+  const QImage painted = Painted(box);
+  EXPECT_TRUE(narrow.endsWith(QStringLiteral("…"))) << qPrintable(narrow);
+  const QSize size = box.size();
+  box.resize(3 * size.width(), size.height());
+  EXPECT_GT(box.ShownText().size(), narrow.size());
+  box.resize(size);
+  EXPECT_EQ(box.ShownText(), narrow);
+  EXPECT_TRUE(Painted(box) == painted);
+  QFont larger = box.font();
+  if (larger.pointSizeF() > 0) {
+    larger.setPointSizeF(2 * larger.pointSizeF());
+  } else {
+    larger.setPixelSize(2 * larger.pixelSize());
+  }
+  box.setFont(larger);
+  EXPECT_LT(box.ShownText().size(), narrow.size());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 
 #include "small_disk.h"
 #include "ui/file_saver.h"
+#include "ui/journal_window.h"
 #include "window_fixture.h"
 #include "window_tests.h"
 
@@ -162,6 +164,58 @@ TEST_F(FullDiskSaveTest, AFileThatFitsReplacesTheOlderOne) {
   Save(path);
   EXPECT_TRUE(messages_.Texts().isEmpty()) << messages_.Texts().join('\n').toStdString();
   EXPECT_EQ(Read(path), Read(roomy.filePath(QStringLiteral("samples.csv"))));
+}
+
+// A print into a PDF file is a save like the others: on a full disk it says so once and keeps the
+// older file, where the printer would have put a cut-off file in its place and said nothing.
+TEST_F(FullDiskSaveTest, PrintingIntoAFileSaysSoAndKeepsTheOlderFile) {
+  main_->OpenJournal();
+  JournalWindow& journal = *main_->JournalView();
+  struct Case {
+    const char* what;
+    qint64 freeBytes;
+  };
+  const Case cases[] = {{"рисунок", 0}, {"рисунок", kPage}, {"журнал", 0}, {"журнал", kPage}};
+  QTemporaryDir roomy;
+  const QByteArray older = QByteArray("the older file, whole\n").repeated(100);
+  for (const Case& c : cases) {
+    const QString what = QString::fromUtf8(c.what);
+    SCOPED_TRACE(what.toStdString() + ", " + std::to_string(c.freeBytes) + " bytes free");
+    const auto print = [&](const QString& path) {
+      const AskToPrint intoFile = [path](QWidget*, QPrinter& printer, const PrintPages& pages) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        pages(printer);
+      };
+      if (what == "рисунок") {
+        Window().Picture2()->askToPrint = intoFile;
+        Window().Picture2()->PrintPicture();
+      } else {
+        journal.askToPrint = intoFile;
+        journal.PrintJournal();
+      }
+    };
+    const qsizetype earlier = messages_.Texts().size();
+    print(roomy.filePath("whole.pdf"));
+    const QByteArray whole = Read(roomy.filePath("whole.pdf"));
+    ASSERT_TRUE(whole.startsWith("%PDF") && whole.trimmed().endsWith("%%EOF"));
+    ASSERT_GT(whole.size(), c.freeBytes) << "the file would fit";
+    EXPECT_EQ(messages_.Texts().size(), earlier) << messages_.Texts().join('\n').toStdString();
+
+    const QString path = disk_.filePath("printed.pdf");
+    for (const QString& file : disk_.entryList(QDir::Files)) disk_.remove(file);
+    WriteOlder(path, older);
+    FillLeaving(c.freeBytes);
+
+    const qsizetype before = messages_.Texts().size();
+    print(path);
+    EXPECT_TRUE(Read(path) == older) << "under the name: " << Read(path).size() << " bytes";
+    const QString expected = QStringLiteral("Не удалось сохранить %1 в файл %2: %3")
+                                 .arg(what, path, qt_error_string(ENOSPC));
+    EXPECT_EQ(messages_.Texts().mid(before).join('\n').toStdString(), expected.toStdString());
+    EXPECT_EQ(disk_.entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
+              "filler printed.pdf");
+  }
 }
 
 // Why every save writes unbuffered and flushes before it commits: Qt 6.4's QSaveFile puts a file

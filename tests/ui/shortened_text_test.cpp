@@ -58,4 +58,37 @@ TEST(ShortenedToFit, ReadsTheSeparatorsOfTheLocale) {
   for (const Case& c : cases) ExpectShown(c);
 }
 
+// A box holds up to 32 767 characters: its form is found measuring a few times the text's length
+// at most, where measuring every beginning of it would be half a billion characters (82 s at each
+// paint of the box).
+TEST(ShortenedToFit, MeasuresNoMoreThanAFewTimesTheTextsLength) {
+  const ScopedLocale comma(ScopedLocale::Comma());
+  const QString rocket = QString::fromUtf8("🚀");
+  const QString ellipsis = QString::fromUtf8("…");
+  struct LongCase {
+    QString text;
+    int room;
+    QString shown;
+  };
+  const LongCase cases[] = {
+      {QString(32767, 'a'), 20, QString(19, 'a') + ellipsis},
+      {QString(32767, 'a'), 40000, QString(32767, 'a')},
+      {"1," + QString(32760, '2') + "E+05", 12, "1,22222" + ellipsis + "E+05"},
+      {"9" + QString(32766, '0'), 10, "9E+32766"},
+      // A character in two halves is never cut in two.
+      {rocket.repeated(16383), 21, rocket.repeated(10) + ellipsis},
+      {rocket.repeated(16383), 20, rocket.repeated(9) + ellipsis},
+  };
+  for (const LongCase& c : cases) {
+    long long measured = 0;
+    const auto fits = [&](const QString& shown) {
+      measured += shown.size();
+      return shown.size() <= c.room;
+    };
+    EXPECT_EQ(ShortenedToFit(c.text, fits), c.shown)
+        << c.text.left(12).toStdString() << " in " << c.room;
+    EXPECT_LE(measured, 4 * c.text.size()) << c.text.left(12).toStdString() << " in " << c.room;
+  }
+}
+
 }  // namespace

@@ -30,6 +30,10 @@ CursorTable::CursorTable(QWidget* parent) : QTableWidget(0, kColumns, parent) {
                              QCoreApplication::translate("LiveModel", "итог")});
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  // A row a method and no more: the room beyond goes to the chart above it.
+  setMaximumHeight(horizontalHeader()->sizeHint().height() +
+                   static_cast<int>(kLiveMethodCount) * verticalHeader()->defaultSectionSize() +
+                   2 * frameWidth() + 2);
   horizontalHeader()->setStretchLastSection(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -12,7 +12,7 @@ LiveScene::LiveScene(QWidget* parent) : QWidget(parent) {
   SetAccessibleRole(this, QAccessible::Graphic);
   setAccessibleName(QCoreApplication::translate("LiveModel", "Движение"));
   setFocusPolicy(Qt::StrongFocus);
-  setMinimumHeight(160);
+  setMinimumHeight(120);
   // Painted whole at every frame: nothing behind it needs painting first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

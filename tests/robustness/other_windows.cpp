@@ -475,6 +475,14 @@ void OtherWindows::ActOnMenus(MainWindow& main) {
 
 void OtherWindows::ActOnLiveModel(MainWindow& main) {
   LiveModelWindow* live = main.LiveModel().Window();
+  // During a run of the main window its boxes hold the run's values: the live model is not made
+  // from them, and says so.
+  if (!live && main.Binding().RunInProgress()) {
+    log_(QStringLiteral("open the live model during a run"));
+    main.LiveModel().Open();
+    if (main.LiveModel().Window()) problem_(QStringLiteral("the live model opened during a run"));
+    return;
+  }
   if (!live || Chance(0.08)) {
     OpenWindow(
         QStringLiteral("live model"), [&] { main.LiveModel().Open(); },

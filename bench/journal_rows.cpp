@@ -30,13 +30,14 @@ struct OpenJournal {
   // The rows of a session of clicks: a short numerical run with its samples and its errors, and
   // the increment calculation, again and again.
   void Fill(int rows) {
-    QtForm& form = main->Binding();
+    QtForm& form = main->WindowForm();
     form.SetText(Control::Text42, FormatNumber(1));
     main->Window().Button(Control::Command3)->click();
     main->Window().Button(Control::Command1)->click();
-    const std::vector<RunRecord> kinds = main->Runs().Runs().Rows();
-    while (main->Runs().rowCount() < rows) {
-      main->Runs().Add(kinds[static_cast<std::size_t>(main->Runs().rowCount()) % kinds.size()]);
+    const std::vector<RunRecord> kinds = main->RunJournal().Rows();
+    while (main->JournalModel().rowCount() < rows) {
+      main->JournalModel().Add(
+          kinds[static_cast<std::size_t>(main->JournalModel().rowCount()) % kinds.size()]);
     }
   }
   // The click and what the window does with its row: the new row inserted, measured and painted.

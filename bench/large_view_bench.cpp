@@ -97,7 +97,7 @@ void FillRecord(MainWindow& main) {
     const double x = 25.0 * static_cast<double>(i) / static_cast<double>(limit);
     DrawMarker(canvas, MarkerShape::Square, x, 5 + 4 * std::sin(x * 3), colours::kBlue);
   }
-  main.Binding().Flush();
+  main.WindowForm().Flush();
 }
 
 void TimeRecord(const char* what, const std::function<void(MainWindow&)>& draw) {
@@ -145,7 +145,7 @@ Watched RunWatched(std::optional<QSize> viewSize) {
   clock.start();
   main->Window().Button(run.button)->click();
   Watched watched{Milliseconds(clock), 0};
-  main->Binding().Flush();
+  main->WindowForm().Flush();
   if (LargeView* view = main->Window().Picture2()->LargeViewWindow()) view->Shown();
   watched.caughtUp = Milliseconds(clock);
   return watched;
@@ -156,16 +156,16 @@ Watched RunWatched(std::optional<QSize> viewSize) {
 int TimeLargeView(int pairs) {
   TimeRecord("one fine-step run, Runge-Kutta 0,001 to 200 (squares on the canvas)",
              [](MainWindow& main) {
-               FineRun().prepare(main.Binding());
+               FineRun().prepare(main.WindowForm());
                main.Window().Button(FineRun().button)->click();
-               main.Binding().Flush();
+               main.WindowForm().Flush();
              });
   TimeRecord("ten default runs of Runge-Kutta on the spring (mostly right of the canvas)",
              [](MainWindow& main) {
                const PlottingRun& run = RunNamed("Runge-Kutta, mass on spring");
-               run.prepare(main.Binding());
+               run.prepare(main.WindowForm());
                for (int i = 0; i < 10; ++i) main.Window().Button(run.button)->click();
-               main.Binding().Flush();
+               main.WindowForm().Flush();
              });
   TimeRecord("a full record of squares on the canvas", FillRecord);
 

@@ -126,19 +126,19 @@ enum class Journal { On, Off };
 
 InWindow RunInWindow(const PlottingRun& run, Journal journal = Journal::On) {
   const std::unique_ptr<MainWindow> main = PreparedWindow(run);
-  const long long before = main->Binding().YieldCount();
+  const long long before = main->WindowForm().YieldCount();
   const PeakMemory memory;
   QElapsedTimer clock;
   clock.start();
   if (journal == Journal::On) {
     main->Window().Button(run.button)->click();
   } else {
-    main->Binding().SetJournal(nullptr);
-    run.handler(main->Binding());
+    main->WindowForm().SetJournal(nullptr);
+    run.handler(main->WindowForm());
   }
-  const Timing timing{clock.nsecsElapsed() / 1e6, main->Binding().YieldCount() - before,
+  const Timing timing{clock.nsecsElapsed() / 1e6, main->WindowForm().YieldCount() - before,
                       memory.GrowthBytes()};
-  main->Binding().Flush();
+  main->WindowForm().Flush();
   Form1& window = main->Window();
   return {timing, TextsHash([&](Control box) { return window.TextBox(box)->text(); }),
           ImageHash(window.Picture2()->Canvas().Image())};

@@ -140,13 +140,13 @@ void Settle() {
 int ChildRows(int cores) {
   MainWindow main;
   main.Show();
-  main.Binding().Select(Control::Option22);
-  main.Binding().SetChecked(Control::Check3, true);
-  main.Binding().Flush();
+  main.WindowForm().Select(Control::Option22);
+  main.WindowForm().SetChecked(Control::Check3, true);
+  main.WindowForm().Flush();
   Settle();
   StudyInputs in;
   try {
-    in = ReadStudyInputs(main.Binding(), kHalvings);
+    in = ReadStudyInputs(main.WindowForm(), kHalvings);
   } catch (const Failure&) {
     std::printf("the study's inputs are refused\n");
     return 1;

@@ -37,8 +37,8 @@ std::unique_ptr<MainWindow> PreparedWindow(const PlottingRun& run, const WindowS
   auto main = std::make_unique<MainWindow>();
   main->Show();
   if (!QTest::qWaitForWindowExposed(&main->Window())) std::printf("window not exposed\n");
-  run.prepare(main->Binding());
-  main->Binding().Flush();
+  run.prepare(main->WindowForm());
+  main->WindowForm().Flush();
   if (setUp) setUp(*main);
   QApplication::processEvents();
   return main;
@@ -46,7 +46,7 @@ std::unique_ptr<MainWindow> PreparedWindow(const PlottingRun& run, const WindowS
 
 Stop StopHalfway(const PlottingRun& run, long long stopAt, const WindowSetUp& setUp) {
   const std::unique_ptr<MainWindow> main = PreparedWindow(run, setUp);
-  QtForm& form = main->Binding();
+  QtForm& form = main->WindowForm();
   const long long before = form.YieldCount();
   long long handledAt = -1;
   QElapsedTimer sincePosted;

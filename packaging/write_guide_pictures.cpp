@@ -19,9 +19,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "analysis/curve_points.h"
 #include "app/main_window.h"
 #include "common/numbers.h"
-#include "study/curve_points.h"
 #include "ui/application_look.h"
 #include "ui/live_model/model_clock.h"
 #include "ui/qt_translations.h"
@@ -104,14 +104,14 @@ int main(int argc, char* argv[]) {
   Lesson lesson(main);
 
   lesson.Click(Control::Command9);
-  main.Binding().Flush();
+  main.WindowForm().Flush();
   if (const auto failure = Save(main.Window(), folder, "main-window.png")) {
     return Fail(kTool, "", *failure);
   }
 
   // "Эйлер и Рунге-Кутта на пружине": orders 1 and 4 in the journal.
   lesson.Click(Control::Command5);
-  main.Runs().Clear();
+  main.JournalModel().Clear();
   lesson.Spring(100, 20);
   for (Control method : {Control::Option23, Control::Option24}) {
     for (double step : {0.1, 0.05, 0.025}) lesson.Numerical(method, step);
@@ -139,7 +139,7 @@ int main(int argc, char* argv[]) {
   }
 
   // "Энергия пружины у Эйлера и Рунге-Кутта": the closed form, Euler and Runge-Kutta.
-  main.Runs().Clear();
+  main.JournalModel().Clear();
   lesson.Spring(1000, 20);
   lesson.Set(Control::Text9, 1);
   lesson.Click(Control::Command10);
@@ -155,7 +155,7 @@ int main(int argc, char* argv[]) {
   comparison->close();
   lesson.Set(Control::Text35, 0.05);
   lesson.Set(Control::Text42, 100);
-  main.Binding().Flush();
+  main.WindowForm().Flush();
   main.LiveModel().Open();
   LiveModelWindow* live = main.LiveModel().Window();
   {

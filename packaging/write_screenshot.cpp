@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
   QPushButton* sweep = main.Window().Button(Control::Command9);
   sweep->setFocus(Qt::MouseFocusReason);
   sweep->click();
-  main.Binding().Flush();
+  main.WindowForm().Flush();
   QApplication::processEvents();
   if (!messages.Shown().isEmpty()) return Fail(kTool, "the sweep showed ", messages.Shown());
 

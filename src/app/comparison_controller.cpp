@@ -8,6 +8,7 @@
 #include "comparison_views.h"
 #include "memory_settings.h"
 #include "study/study_csv.h"
+#include "ui/curves_tab.h"
 #include "ui/file_saver.h"
 #include "ui/message_box.h"
 #include "ui/out_of_memory.h"
@@ -44,20 +45,21 @@ void ComparisonController::Open() {
     window_ = new ComparisonWindow();
     window_->setAttribute(Qt::WA_DeleteOnClose);
     window_->SetHalvingsRange(kFewestHalvings, kMostHalvings, kDefaultHalvings);
-    window_->calculate = [this](int halvings) { Calculate(halvings); };
-    window_->cancel = [this] { runner_.Cancel(); };
-    window_->saveTable = [this] { SaveTable(); };
-    window_->showHelp = [this](const QString& section) {
-      if (showHelp) showHelp(section);
-    };
-    window_->openLiveModel = [this] {
-      if (openLiveModel) openLiveModel();
-    };
-    window_->showStudyCurves = [this] {
+    QObject::connect(window_, &ComparisonWindow::CalculateRequested, window_,
+                     [this](int halvings) { Calculate(halvings); });
+    QObject::connect(window_, &ComparisonWindow::CancelRequested, window_,
+                     [this] { runner_.Cancel(); });
+    QObject::connect(window_, &ComparisonWindow::SaveTableRequested, window_,
+                     [this] { SaveTable(); });
+    QObject::connect(window_, &ComparisonWindow::HelpRequested, this,
+                     &ComparisonController::HelpRequested);
+    QObject::connect(window_, &ComparisonWindow::LiveModelRequested, this,
+                     &ComparisonController::LiveModelRequested);
+    QObject::connect(window_, &ComparisonWindow::StudyCurvesRequested, window_, [this] {
       if (!Shown() || !window_) return;
       RunWithMemoryFor(window_, CurvesOnTheChart(),
                        [this] { window_->ShowCurves(StudyCurves(*Shown())); });
-    };
+    });
     window_->SetRunning(runner_.Running());
     if (Shown()) window_->ShowConvergence(ConvergenceViewOf(*Shown()));
     // What the window's charts held is given back once it is gone.

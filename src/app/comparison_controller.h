@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QTimer>
 
@@ -18,7 +18,9 @@ class JournalTableModel;
 // main window's Form holds, run beside the window, and the curves of the study's runs or of rows
 // of the journal. The window lives while it is open; a study goes on while it is closed and is
 // shown when it is opened again.
-class ComparisonController {
+class ComparisonController : public QObject {
+  Q_OBJECT
+
  public:
   ComparisonController(Form& form, const JournalTableModel& journal, FileSaver& saver);
   ~ComparisonController();
@@ -30,16 +32,17 @@ class ComparisonController {
   // The journal's rows given (model rows) on the tab "Кривые".
   void ShowJournalRows(const QList<int>& rows);
 
-  // What the window's F1 and "?" do: show the guide at the section given.
-  std::function<void(const QString& section)> showHelp;
-  // The window's "Живая модель…".
-  std::function<void()> openLiveModel;
-
   // The window, or null while none is open.
   ComparisonWindow* Window() const { return window_; }
   StudyRunner& Runner() { return runner_; }
   // The last study finished, or null.
   const StudyResult* LastStudy() const { return last_.get(); }
+
+ signals:
+  // The window's F1 and "?": the guide at the section given.
+  void HelpRequested(const QString& section);
+  // The window's "Живая модель…" (or Ctrl+L there).
+  void LiveModelRequested();
 
  private:
   void Calculate(int halvings);

@@ -4,81 +4,15 @@
 
 #include <QCoreApplication>
 
-#include "journal/divergence.h"
+#include "analysis/number_forms.h"
+#include "journal/journal_curve_run.h"
 #include "journal/journal_table_model.h"
 #include "journal/problem_text.h"
-#include "journal/short_number.h"
 #include "study/convergence_table.h"
-#include "study/study_csv.h"
+#include "study/study_curve_run.h"
+#include "study/study_table.h"
 
 namespace {
-
-TableCell Cell(const QString& text, const QString& tooltip = QString(), bool alert = false) {
-  return {text, tooltip, alert};
-}
-
-QString DivergesTooltip() {
-  return QCoreApplication::translate(
-      "Comparison",
-      "Ошибка больше самого решения: при таком шаге на этом отрезке времени метод неустойчив.");
-}
-
-// The largest error, or what stands in its place for a run that has none. A run diverges by its
-// S error, as its ending says; both of its errors stand out then.
-TableCell ErrorCell(const StudyRun& run, ErrorOf quantity) {
-  if (!run.HasErrors()) return Cell(QStringLiteral("—"), EndingText(run), true);
-  const double error = MaxError(run, quantity);
-  const bool diverges = Diverges(run.errors);
-  const QString exact =
-      QCoreApplication::translate("Comparison", "наибольшее |точное| за расчет: %1")
-          .arg(ShortNumber(MaxExact(run, quantity)));
-  return Cell(ShortNumber(error), diverges ? DivergesTooltip() + QLatin1Char(' ') + exact : exact,
-              diverges);
-}
-
-TableCell OrderTableCell(const OrderCell& order) {
-  return Cell(OrderText(order), OrderTooltip(order), order.kind == OrderKind::Diverges);
-}
-
-TableCell EndingCell(const StudyRun& run) {
-  if (run.ending != StudyEnding::Completed) return Cell(run.note, run.note, true);
-  if (run.HasErrors() && Diverges(run.errors)) {
-    return Cell(QCoreApplication::translate("Comparison", "расходится"), DivergesTooltip(), true);
-  }
-  return Cell(QCoreApplication::translate("Comparison", "выполнен"));
-}
-
-QStringList Header() {
-  return {QCoreApplication::translate("Comparison", "метод"),
-          QCoreApplication::translate("Comparison", "шаг h, с"),
-          QCoreApplication::translate("Comparison", "шагов"),
-          QCoreApplication::translate("Comparison", "max |S − S точн|, м"),
-          QCoreApplication::translate("Comparison", "max |V − V точн|, м/с"),
-          QCoreApplication::translate("Comparison", "p по S"),
-          QCoreApplication::translate("Comparison", "p по V"),
-          QCoreApplication::translate("Comparison", "итог")};
-}
-
-QStringList HeaderTooltips() {
-  const QString order = QCoreApplication::translate(
-      "Comparison",
-      "Наблюдаемый порядок метода: p = log2(e(2h) / e(h)), где e — наибольшая ошибка за расчет "
-      "с шагом h и с шагом вдвое больше (строкой выше). Эйлер дает около 1, Рунге-Кутта около "
-      "4.");
-  return {QCoreApplication::translate("Comparison", "Каким методом решено уравнение."),
-          QCoreApplication::translate(
-              "Comparison",
-              "Шаг по времени. В приращениях шаг берется из сетки: 1 / (целое число "
-              "шагов в секунду)."),
-          QCoreApplication::translate("Comparison", "Сколько шагов сделал расчет."),
-          QCoreApplication::translate("Comparison",
-                                      "Наибольшее за расчет отличие пути S от точного решения."),
-          QCoreApplication::translate(
-              "Comparison", "Наибольшее за расчет отличие скорости V от точного решения."),
-          order + QCoreApplication::translate("Comparison", " По ошибке пути S."),
-          order + QCoreApplication::translate("Comparison", " По ошибке скорости V."),
-          QCoreApplication::translate("Comparison", "Чем закончился расчет.")};
-}
 
 // The interval compared, as "от 0 до T = 180 с" with the rocket's burn-out where it ends there.
 QString IntervalOf(const StudyInputs& in) {
@@ -149,24 +83,24 @@ CurveSource Curves(QString title, std::vector<CurveRun> runs, bool oneProblem) {
 
 ConvergenceView ConvergenceViewOf(const StudyResult& result) {
   ConvergenceView view;
-  view.table.header = Header();
-  view.table.headerTooltips = HeaderTooltips();
+  auto table = std::make_shared<const StudyTable>(StudyTableOf(result.runs));
+  for (const StudyColumnHead& column : table->columns) {
+    view.table.header << column.name;
+    view.table.headerTooltips << column.tooltip;
+  }
+  for (const std::vector<StudyCell>& row : table->rows) {
+    std::vector<TableCell>& shown = view.table.rows.emplace_back();
+    for (const StudyCell& cell : row) shown.push_back({cell.text, cell.tooltip, cell.alert});
+  }
+  view.table.text = [table](const QList<int>& rows) { return StudyTableText(*table, rows); };
   view.note = NoteOf(result);
   view.problem = MotionProblemText(result.inputs.numerical);
   for (StudyMethod method : kStudyMethods) {
-    const std::vector<const StudyRun*> runs = RunsOf(result.runs, method);
-    const std::vector<OrderCell> ordersS = OrdersOf(runs, ErrorOf::S);
-    const std::vector<OrderCell> ordersV = OrdersOf(runs, ErrorOf::V);
     PlotSeries s{StudyMethodName(method), {}}, v{StudyMethodName(method), {}};
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-      const StudyRun& run = *runs[i];
-      view.table.rows.push_back({Cell(StudyMethodName(method)), Cell(ShortNumber(run.step)),
-                                 Cell(QString::number(run.steps)), ErrorCell(run, ErrorOf::S),
-                                 ErrorCell(run, ErrorOf::V), OrderTableCell(ordersS[i]),
-                                 OrderTableCell(ordersV[i]), EndingCell(run)});
-      if (!run.HasErrors()) continue;
-      s.points.emplace_back(run.step, run.errors.maxErrorS);
-      v.points.emplace_back(run.step, run.errors.maxErrorV);
+    for (const StudyRun* run : RunsOf(result.runs, method)) {
+      if (!run->HasErrors()) continue;
+      s.points.emplace_back(run->step, run->errors.maxErrorS);
+      v.points.emplace_back(run->step, run->errors.maxErrorV);
     }
     view.errorsS.push_back(std::move(s));
     view.errorsV.push_back(std::move(v));
@@ -208,7 +142,7 @@ std::optional<CurveSource> JournalCurves(const JournalTableModel& journal, const
   // Each problem in the order its first run comes, with the numbers of its runs.
   QStringList problems;
   std::vector<QStringList> numbersOf;
-  const auto& records = journal.Runs().Rows();
+  const auto& records = journal.Source().Rows();
   for (int row : rows) {
     if (row < 0 || row >= static_cast<int>(records.size())) continue;
     const RunRecord& record = records[static_cast<std::size_t>(row)];

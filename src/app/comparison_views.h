@@ -6,7 +6,7 @@
 
 #include <QList>
 
-#include "study/curve_points.h"
+#include "analysis/curve_points.h"
 #include "study/study_runner.h"
 #include "ui/comparison_records.h"
 

@@ -19,8 +19,10 @@
 #include "journal/journal_csv.h"
 #include "journal/samples_csv.h"
 #include "motion/motion_clicks.h"
+#include "motion/motion_selections.h"
 #include "shell_handlers.h"
 #include "sweep/run_sweep.h"
+#include "sweep/sweep_selections.h"
 #include "task/lessons.h"
 #include "task/task_controls.h"
 #include "ui/message_box.h"
@@ -48,10 +50,10 @@ RunButton RunButtonOf(Control button) {
 }  // namespace
 
 PacedRun MainWindow::PacedRunOf(Control button) const {
-  const bool rocket = window_.Option(Control::Option21)->isChecked();
+  const bool rocket = SelectedEquation(form_) == EquationKind::Rocket;
   switch (button) {
     case Control::Command9:
-      if (window_.Option(Control::Option19)->isChecked()) return PacedRun::ToBurnOut;
+      if (SelectedSweepKind(form_) == SweepKind::Time) return PacedRun::ToBurnOut;
       return PacedRun::SpeedSweep;
     case Control::Command10:
     case Control::Command18:
@@ -63,7 +65,7 @@ PacedRun MainWindow::PacedRunOf(Control button) const {
 
 MainWindow::MainWindow()
     : form_(window_),
-      recorder_(form_, [this](RunRecord run) { runs_.Add(std::move(run)); }),
+      recorder_(form_, [this](RunRecord run) { journalModel_.Add(std::move(run)); }),
       tasks_(window_, form_),
       menu_(&window_) {
   // The runs report to the journal through the Form; nothing of what they show depends on it.
@@ -144,7 +146,8 @@ MainWindow::MainWindow()
   window_.addAction(openLiveModel_);
   window_.Picture2()->addAction(openLiveModel_);
   live_.showHelp = [this] { OpenGuide(QString::fromLatin1(guide_sections::kLiveModel)); };
-  comparison_.openLiveModel = [this] { live_.Open(); };
+  QObject::connect(&comparison_, &ComparisonController::LiveModelRequested, &window_,
+                   [this] { live_.Open(); });
   pace_ = MakePaceMenu(form_.Pacing(), &window_);
   window_.Picture2()->SetPaceMenu(pace_);
   QObject::connect(&window_, &Form1::Closed, &window_,
@@ -152,7 +155,8 @@ MainWindow::MainWindow()
 
   BuildMenuBar();
   WatchTasks();
-  comparison_.showHelp = [this](const QString& section) { OpenGuide(section); };
+  QObject::connect(&comparison_, &ComparisonController::HelpRequested, &window_,
+                   [this](const QString& section) { OpenGuide(section); });
   Load(form_);
 }
 
@@ -284,14 +288,20 @@ void MainWindow::OpenGuide(const QString& section) {
 
 void MainWindow::OpenJournal() {
   if (!journal_) {
-    journal_ = new JournalWindow(&runs_, &journalColumns_);
+    journal_ = new JournalWindow(&journalModel_, &journalColumns_);
     journal_->setAttribute(Qt::WA_DeleteOnClose);
-    journal_->clear = [this] { runs_.Clear(); };
-    journal_->save = [this](int row) { SaveRunData(row); };
-    journal_->saveJournal = [this] { SaveJournal(); };
-    journal_->showOnChart = [this](const QList<int>& rows) { comparison_.ShowJournalRows(rows); };
-    journal_->openComparison = [this] { comparison_.Open(); };
-    journal_->showHelp = [this] { OpenGuide(QString::fromLatin1(guide_sections::kJournal)); };
+    QObject::connect(journal_, &JournalWindow::ClearRequested, journal_,
+                     [this] { journalModel_.Clear(); });
+    QObject::connect(journal_, &JournalWindow::SaveRunRequested, journal_,
+                     [this](int row) { SaveRunData(row); });
+    QObject::connect(journal_, &JournalWindow::SaveJournalRequested, journal_,
+                     [this] { SaveJournal(); });
+    QObject::connect(journal_, &JournalWindow::ShowOnChartRequested, journal_,
+                     [this](const QList<int>& rows) { comparison_.ShowJournalRows(rows); });
+    QObject::connect(journal_, &JournalWindow::ComparisonRequested, journal_,
+                     [this] { comparison_.Open(); });
+    QObject::connect(journal_, &JournalWindow::HelpRequested, journal_,
+                     [this] { OpenGuide(QString::fromLatin1(guide_sections::kJournal)); });
   }
   journal_->show();
   journal_->raise();
@@ -299,7 +309,7 @@ void MainWindow::OpenJournal() {
 }
 
 int MainWindow::LastRunWithSamples() const {
-  const auto& rows = runs_.Runs().Rows();
+  const auto& rows = runJournal_.Rows();
   for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row) {
     if (!rows[static_cast<std::size_t>(row)].sampleColumns.isEmpty()) return row;
   }
@@ -307,8 +317,8 @@ int MainWindow::LastRunWithSamples() const {
 }
 
 void MainWindow::SaveRunData(int row) {
-  if (row < 0 || row >= runs_.rowCount()) return;
-  const RunRecord& run = runs_.Runs().Rows()[static_cast<std::size_t>(row)];
+  if (row < 0 || row >= journalModel_.rowCount()) return;
+  const RunRecord& run = runJournal_.Rows()[static_cast<std::size_t>(row)];
   QWidget* parent = journal_ && journal_->isActiveWindow() ? static_cast<QWidget*>(journal_)
                                                            : static_cast<QWidget*>(&window_);
   if (run.sampleColumns.isEmpty() || run.samples.Samples().empty()) {
@@ -326,7 +336,8 @@ void MainWindow::SaveRunData(int row) {
 void MainWindow::SaveJournal() {
   QWidget* parent = journal_ ? static_cast<QWidget*>(journal_) : static_cast<QWidget*>(&window_);
   RunWithMemoryFor(parent, QCoreApplication::translate("Memory", "сохранения журнала"), [&] {
-    saver_.Save(parent, ProposedJournalFileName(QDateTime::currentDateTime()), JournalCsv(runs_));
+    saver_.Save(parent, ProposedJournalFileName(QDateTime::currentDateTime()),
+                JournalCsv(journalModel_));
   });
 }
 

@@ -29,7 +29,8 @@ class MainWindow {
   MainWindow& operator=(const MainWindow&) = delete;
 
   Form1& Window() { return window_; }
-  QtForm& Binding() { return form_; }
+  // The Form the handlers work on: the window through its Qt binding.
+  QtForm& WindowForm() { return form_; }
   // The About window, or null while none is open.
   Form2* About() const { return about_; }
   // "Справка → Руководство", F1 in the journal and the comparison window: the guide at the
@@ -38,7 +39,8 @@ class MainWindow {
   GuideWindow* Guide() const { return guide_; }
   // The journal of the runs clicked since start, its window (null while none is open) and the
   // saving of a run's samples.
-  JournalTableModel& Runs() { return runs_; }
+  Journal& RunJournal() { return runJournal_; }
+  JournalTableModel& JournalModel() { return journalModel_; }
   JournalWindow* JournalView() const { return journal_; }
   FileSaver& Saver() { return saver_; }
 
@@ -80,11 +82,12 @@ class MainWindow {
 
   Form1 window_;
   QtForm form_;
-  JournalTableModel runs_;
+  Journal runJournal_;
+  JournalTableModel journalModel_{runJournal_};  // the window's view of it
   JournalRecorder recorder_;
   PictureRuns pictureRuns_;  // what the runs drew, for the legend of the canvas's pictures
   FileSaver saver_;
-  ComparisonController comparison_{form_, runs_, saver_};
+  ComparisonController comparison_{form_, journalModel_, saver_};
   LiveModelController live_{form_, window_};
   QPointer<Form2> about_;
   QPointer<GuideWindow> guide_;

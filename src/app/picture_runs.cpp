@@ -27,7 +27,8 @@ const QColor kMarkerGrey(70, 70, 70);
 
 bool OverTime(Job job) { return job == Job::SweepByTime || job == Job::Motion; }
 
-std::optional<PictureRun> SweepRun(const Form& form, RunButton button, SweepKind kind) {
+std::optional<PictureRun> SweepRun(const Form& form, const RunOptions& options, RunButton button,
+                                   SweepKind kind) {
   SweepInputs in;
   try {
     in = ReadSweepInputs(form);
@@ -38,17 +39,17 @@ std::optional<PictureRun> SweepRun(const Form& form, RunButton button, SweepKind
   run.job = kind == SweepKind::ExhaustSpeed ? Job::SweepByExhaustSpeed
             : kind == SweepKind::MeanSpeed  ? Job::SweepByMeanSpeed
                                             : Job::SweepByTime;
-  run.method = RunMethod(form, button);
+  run.method = RunMethod(options, button);
   run.step = in.StepsPerUnit != 0 ? 1.0 / in.StepsPerUnit : 0;
   // "в приращениях" sweeps the fuel rocket by time and unticks "+F(s) и V(s)" first.
   const bool increments = button == RunButton::Increments;
-  run.problem = SweepProblemText(in, kind, increments || form.IsSelected(Control::Option1),
-                                 form.IsChecked(Control::Check2));
+  run.problem = SweepProblemText(in, kind, increments || options.increment.kind == RocketKind::Fuel,
+                                 options.increment.withDrag);
   run.againstDistance = !increments && kind == SweepKind::Time && form.IsChecked(Control::Check1);
   return run;
 }
 
-std::optional<PictureRun> MotionRun(const Form& form, RunButton button) {
+std::optional<PictureRun> MotionRun(const Form& form, const RunOptions& options, RunButton button) {
   const MotionButton motion = button == RunButton::Analytic    ? MotionButton::Analytic
                               : button == RunButton::Numerical ? MotionButton::Numerical
                                                                : MotionButton::Increments;
@@ -64,8 +65,8 @@ std::optional<PictureRun> MotionRun(const Form& form, RunButton button) {
                                                 : MarkerShape::Circle;
   run.method =
       button == RunButton::Numerical
-          ? QCoreApplication::translate("Picture", "численно, %1").arg(RunMethod(form, button))
-          : RunMethod(form, button);
+          ? QCoreApplication::translate("Picture", "численно, %1").arg(RunMethod(options, button))
+          : RunMethod(options, button);
   run.step = in.problem.step.Value();
   run.problem = MotionProblemText(in.problem);
   run.oscillationAxis = in.problem.equation == EquationKind::ForcedMass;
@@ -109,22 +110,20 @@ void Add(PictureLegend& legend, const Entry& entry) {
 }  // namespace
 
 std::optional<PictureRun> DescribePictureRun(const Form& form, RunButton button) {
-  const bool rocket = form.IsSelected(Control::Option21);
+  const RunOptions options = ReadRunOptions(form);
+  const bool rocket = options.motion.equation == EquationKind::Rocket;
   switch (button) {
     case RunButton::Calculate:
       return std::nullopt;
     case RunButton::Sweep: {
-      const SweepKind kind = form.IsSelected(Control::Option7)    ? SweepKind::ExhaustSpeed
-                             : form.IsSelected(Control::Option13) ? SweepKind::MeanSpeed
-                                                                  : SweepKind::Time;
-      return SweepRun(form, button, kind);
+      return SweepRun(form, options, button, options.sweep);
     }
     case RunButton::Increments:
-      if (rocket) return SweepRun(form, button, SweepKind::Time);
-      return MotionRun(form, button);
+      if (rocket) return SweepRun(form, options, button, SweepKind::Time);
+      return MotionRun(form, options, button);
     case RunButton::Analytic:
     case RunButton::Numerical:
-      return MotionRun(form, button);
+      return MotionRun(form, options, button);
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "common/form.h"
+#include "increment/increment_selections.h"
 
 void Load(Form& form) {
   form.Picture2().ClearCanvas();
@@ -11,7 +12,7 @@ void Load(Form& form) {
 }
 
 void ShowFormulaLabels(Form& form) {
-  const bool fuel = form.IsSelected(Control::Option1);
+  const bool fuel = ReadIncrementSelections(form).kind == RocketKind::Fuel;
   struct Formula {
     Control label;
     const char* fuelRocket;

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "rounding_level.h"
+#include "analysis/observed_order.h"
+#include "analysis/rounding_level.h"
 
 namespace {
 

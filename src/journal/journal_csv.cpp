@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "csv_rules.h"
+#include "common/csv_rules.h"
 #include "journal_table_model.h"
 
 namespace {

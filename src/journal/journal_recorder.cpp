@@ -5,16 +5,16 @@
 
 #include <QCoreApplication>
 
+#include "analysis/divergence.h"
+#include "analysis/number_forms.h"
 #include "common/failures.h"
 #include "common/messages.h"
-#include "divergence.h"
 #include "motion/burn_out_time.h"
 #include "motion/motion_problem.h"
 #include "motion/time_grid.h"
 #include "problem_text.h"
 #include "run_ending.h"
 #include "run_selections.h"
-#include "short_number.h"
 #include "sweep/sweep_inputs.h"
 
 struct JournalRecorder::OpenRun {
@@ -106,9 +106,10 @@ void JournalRecorder::Begin(RunButton button) {
   run->timer.start();
   run->record.started = QDateTime::currentDateTime();
   run->record.button = button;
-  run->record.selections = RunSelections(form_, button);
-  run->record.method = RunMethod(form_, button);
-  run->record.problemName = RunProblem(form_, button);
+  const RunOptions options = ReadRunOptions(form_);
+  run->record.selections = RunSelections(options, button);
+  run->record.method = RunMethod(options, button);
+  run->record.problemName = RunProblem(options, button);
   run->side.samples = SampleStore();
   open_.push_back(std::move(run));
 }
@@ -163,22 +164,21 @@ void JournalRecorder::SweepInputsRead(const SweepInputs& in) {
   const bool comparable = ProblemRead(*run);
   if (in.StepsPerUnit != 0) r.step = 1.0 / in.StepsPerUnit;
   r.problemKey = SweepKey(r.selections, in);
-  SweepKind kind = SweepKind::Time;
-  if (form_.IsSelected(Control::Option7)) {
-    kind = SweepKind::ExhaustSpeed;
+  const RunOptions options = ReadRunOptions(form_);
+  const IncrementSelections& increment = options.increment;
+  if (options.sweep == SweepKind::ExhaustSpeed) {
     r.sampleColumns = SpeedColumns(QStringLiteral("Vgo"));
-  } else if (form_.IsSelected(Control::Option13)) {
-    kind = SweepKind::MeanSpeed;
+  } else if (options.sweep == SweepKind::MeanSpeed) {
     r.sampleColumns = SpeedColumns(QStringLiteral("Vsr"));
   } else {
     r.sampleColumns = TimeSampleColumns();
     run->timeRun = true;
   }
-  r.problem = SweepProblemText(in, kind, form_.IsSelected(Control::Option1),
-                               form_.IsChecked(Control::Check2));
-  const bool fuelRocketInIncrements =
-      form_.IsSelected(Control::Option19) && form_.IsSelected(Control::Option11) &&
-      form_.IsSelected(Control::Option1) && !form_.IsChecked(Control::Check2);
+  const bool fuel = increment.kind == RocketKind::Fuel;
+  r.problem = SweepProblemText(in, options.sweep, fuel, increment.withDrag);
+  const bool fuelRocketInIncrements = options.sweep == SweepKind::Time &&
+                                      increment.solution == SolutionKind::Increments && fuel &&
+                                      !increment.withDrag;
   if (!fuelRocketInIncrements || !comparable) return;
   SettleSide(*run);
   try {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "short_number.h"
+#include "analysis/number_forms.h"
 
 namespace {
 

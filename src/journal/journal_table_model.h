@@ -5,10 +5,10 @@
 #include "common/journal_roles.h"
 #include "journal.h"
 
-// The journal as a table, one row per run, oldest first. Numbers are shown in the user's locale
-// with 6 significant digits (the order p with 3); the sort role gives them as numbers. Every header
-// has a tooltip that says what its column is; long texts have theirs in the cell's tooltip, and a
-// cell left empty says why in its tooltip.
+// The journal as a table (a view over it, which it does not own), one row per run, oldest first.
+// Numbers are shown in the user's locale with 6 significant digits (the order p with 3); the sort
+// role gives them as numbers. Every header has a tooltip that says what its column is; long texts
+// have theirs in the cell's tooltip, and a cell left empty says why in its tooltip.
 class JournalTableModel : public QAbstractTableModel {
  public:
   enum Column {
@@ -35,7 +35,10 @@ class JournalTableModel : public QAbstractTableModel {
   };
   static constexpr int kSortRole = journal_roles::kSort;
 
-  explicit JournalTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+  // A view over the journal, which outlives it; runs are added and cleared through the model so
+  // that the views of it follow.
+  explicit JournalTableModel(Journal& journal, QObject* parent = nullptr)
+      : QAbstractTableModel(parent), journal_(journal) {}
 
   // Whether a new window shows the column: №, расчет, задача, метод, шаг, окончание, both errors,
   // p.
@@ -43,7 +46,7 @@ class JournalTableModel : public QAbstractTableModel {
 
   void Add(RunRecord record);
   void Clear();
-  const Journal& Runs() const { return journal_; }
+  const Journal& Source() const { return journal_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -52,5 +55,5 @@ class JournalTableModel : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
 
  private:
-  Journal journal_;
+  Journal& journal_;
 };

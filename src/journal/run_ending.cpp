@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "analysis/number_forms.h"
 #include "motion/time_grid.h"
-#include "short_number.h"
 
 namespace {
 

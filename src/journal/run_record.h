@@ -8,11 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "analysis/error_summary.h"
+#include "analysis/sample_store.h"
+#include "analysis/spring_energy.h"
 #include "common/run_recorder.h"
-#include "error_summary.h"
 #include "motion/closed_form_reference.h"
-#include "sample_store.h"
-#include "spring_energy.h"
 
 // The caption of the button, in the language of the interface.
 QString ButtonCaption(RunButton button);

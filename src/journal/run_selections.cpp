@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "motion/motion_selections.h"
+#include "sweep/sweep_selections.h"
+
 namespace {
 
 // The journal's words for the choices of the window, in the language of the interface.
@@ -13,77 +16,85 @@ QString Choice(const char* name, const QString& choice) {
   return Tr(name) + QStringLiteral(": ") + choice;
 }
 
-QString RocketKind(const Form& f) {
+QString RocketKindChoice(const RunOptions& f) {
   return Choice(QT_TRANSLATE_NOOP("Journal", "ракета"),
-                f.IsSelected(Control::Option1)
+                f.increment.kind == RocketKind::Fuel
                     ? QCoreApplication::translate("Journal", "топливная")
                     : QCoreApplication::translate("Journal", "безтопливная"));
 }
-QString Solution(const Form& f) {
+QString Solution(const RunOptions& f) {
   return Choice(QT_TRANSLATE_NOOP("Journal", "решение"),
-                f.IsSelected(Control::Option11)
+                f.increment.solution == SolutionKind::Increments
                     ? QCoreApplication::translate("Journal", "численное")
                     : QCoreApplication::translate("Journal", "аналитическое"));
 }
-QString Given(const Form& f) {
+QString Given(const RunOptions& f) {
   return Choice(QT_TRANSLATE_NOOP("Journal", "задано"),
-                f.IsSelected(Control::Option16) ? QCoreApplication::translate("Journal", "V1 и V2")
-                                                : QStringLiteral("t"));
+                f.increment.given == GivenQuantity::SpeedsGiven
+                    ? QCoreApplication::translate("Journal", "V1 и V2")
+                    : QStringLiteral("t"));
 }
-QString ApproachName(const Form& f) {
-  return f.IsSelected(Control::Option3) ? QCoreApplication::translate("Journal", "импульсный")
-         : f.IsSelected(Control::Option4) ? QCoreApplication::translate("Journal", "силовой")
-         : f.IsSelected(Control::Option8)
+QString ApproachName(const RunOptions& f) {
+  return f.increment.approach == BalanceApproach::Impulse
+             ? QCoreApplication::translate("Journal", "импульсный")
+         : f.increment.approach == BalanceApproach::Force
+             ? QCoreApplication::translate("Journal", "силовой")
+         : f.increment.approach == BalanceApproach::Power
              ? QCoreApplication::translate("Journal", "мощностной")
              : QCoreApplication::translate("Journal", "энергетический");
 }
-QString Approach(const Form& f) {
+QString Approach(const RunOptions& f) {
   return Choice(QT_TRANSLATE_NOOP("Journal", "подход"), ApproachName(f));
 }
-QString Drag(const Form& f) {
+QString Drag(const RunOptions& f) {
   return Choice(QT_TRANSLATE_NOOP("Journal", "сопротивление"),
-                f.IsChecked(Control::Check2) ? QCoreApplication::translate("Journal", "да")
-                                             : QCoreApplication::translate("Journal", "нет"));
+                f.increment.withDrag ? QCoreApplication::translate("Journal", "да")
+                                     : QCoreApplication::translate("Journal", "нет"));
 }
-QString SweepKind(const Form& f) {
-  const QString kind = f.IsSelected(Control::Option7)    ? QStringLiteral("Vgo")
-                       : f.IsSelected(Control::Option13) ? QStringLiteral("Vsr")
-                                                         : QStringLiteral("T");
+QString SweepKindChoice(const RunOptions& f) {
+  const QString kind = f.sweep == SweepKind::ExhaustSpeed ? QStringLiteral("Vgo")
+                       : f.sweep == SweepKind::MeanSpeed  ? QStringLiteral("Vsr")
+                                                          : QStringLiteral("T");
   return Choice(QT_TRANSLATE_NOOP("Journal", "развертка по"), kind);
 }
-bool ForcedMass(const Form& f) { return f.IsSelected(Control::Option22); }
-QString Equation(const Form& f) {
+bool ForcedMass(const RunOptions& f) { return f.motion.equation == EquationKind::ForcedMass; }
+QString Equation(const RunOptions& f) {
   return Choice(QT_TRANSLATE_NOOP("Journal", "уравнение"),
                 ForcedMass(f) ? QCoreApplication::translate("Journal", "масса под силой cos(w·T)")
                               : QCoreApplication::translate("Journal", "ракета"));
 }
-bool Euler(const Form& f) { return f.IsSelected(Control::Option23); }
-QString Method(const Form& f) {
+bool Euler(const RunOptions& f) { return f.motion.method == NumericalMethod::Euler; }
+QString Method(const RunOptions& f) {
   return Choice(QT_TRANSLATE_NOOP("Journal", "метод"),
                 Euler(f) ? QCoreApplication::translate("Journal", "Эйлера")
                          : QCoreApplication::translate("Journal", "Рунге-Кутта"));
 }
 QString InIncrements() { return QCoreApplication::translate("Journal", "в приращениях"); }
-QString InIncrementsBy(const Form& f) {
+QString InIncrementsBy(const RunOptions& f) {
   return InIncrements() + QStringLiteral(", ") + ApproachName(f);
 }
 QString Analytically() { return QCoreApplication::translate("Journal", "аналитически"); }
-QString Spring(const Form& f) {
+QString Spring(const RunOptions& f) {
   return Choice(QT_TRANSLATE_NOOP("Journal", "пружина"),
-                f.IsChecked(Control::Check3) ? QCoreApplication::translate("Journal", "да")
-                                             : QCoreApplication::translate("Journal", "нет"));
+                f.motion.spring ? QCoreApplication::translate("Journal", "да")
+                                : QCoreApplication::translate("Journal", "нет"));
 }
 
 }  // namespace
 
-QString RunSelections(const Form& f, RunButton button) {
+RunOptions ReadRunOptions(const Form& form) {
+  return {ReadIncrementSelections(form), ReadMotionSelections(form), SelectedSweepKind(form)};
+}
+
+QString RunSelections(const RunOptions& f, RunButton button) {
   QStringList parts;
   switch (button) {
     case RunButton::Calculate:
-      parts << RocketKind(f) << Solution(f) << Given(f) << Approach(f) << Drag(f);
+      parts << RocketKindChoice(f) << Solution(f) << Given(f) << Approach(f) << Drag(f);
       break;
     case RunButton::Sweep:
-      parts << SweepKind(f) << RocketKind(f) << Solution(f) << Given(f) << Approach(f) << Drag(f);
+      parts << SweepKindChoice(f) << RocketKindChoice(f) << Solution(f) << Given(f) << Approach(f)
+            << Drag(f);
       break;
     case RunButton::Analytic:
       parts << Equation(f);
@@ -105,11 +116,11 @@ QString RunSelections(const Form& f, RunButton button) {
   return parts.join(QStringLiteral("; "));
 }
 
-QString RunMethod(const Form& f, RunButton button) {
+QString RunMethod(const RunOptions& f, RunButton button) {
   switch (button) {
     case RunButton::Calculate:
     case RunButton::Sweep:
-      return f.IsSelected(Control::Option11) ? InIncrementsBy(f) : Analytically();
+      return f.increment.solution == SolutionKind::Increments ? InIncrementsBy(f) : Analytically();
     case RunButton::Analytic:
       return Analytically();
     case RunButton::Numerical:
@@ -121,20 +132,19 @@ QString RunMethod(const Form& f, RunButton button) {
   return {};
 }
 
-QString RunProblem(const Form& f, RunButton button) {
+QString RunProblem(const RunOptions& f, RunButton button) {
   switch (button) {
     case RunButton::Calculate:
     case RunButton::Sweep:
-      return f.IsSelected(Control::Option1)
+      return f.increment.kind == RocketKind::Fuel
                  ? QCoreApplication::translate("Journal", "ракета")
                  : QCoreApplication::translate("Journal", "безтопливная ракета");
     case RunButton::Analytic:
     case RunButton::Numerical:
     case RunButton::Increments:
       if (!ForcedMass(f)) return QCoreApplication::translate("Journal", "ракета");
-      return f.IsChecked(Control::Check3)
-                 ? QCoreApplication::translate("Journal", "масса на пружине")
-                 : QCoreApplication::translate("Journal", "масса под силой cos");
+      return f.motion.spring ? QCoreApplication::translate("Journal", "масса на пружине")
+                             : QCoreApplication::translate("Journal", "масса под силой cos");
   }
   return {};
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <optional>
 
-#include "error_summary.h"
+#include "analysis/error_summary.h"
+#include "analysis/sample_store.h"
 #include "motion/closed_form_reference.h"
-#include "sample_store.h"
 
 // What the journal works out from a run's steps away from the run: the samples kept and, for the
 // steps compared, the errors against the closed form. It touches nothing but itself.
@@ -23,9 +22,3 @@ struct RunSide {
   // form failed (at failedAt): nothing once the closed form has failed on an earlier step.
   void TakeErrors(const ErrorSummary& more, std::optional<double> moreFailedAt);
 };
-
-// Sets the steps (T, S, V, …) against the closed form up to the first where it fails, into
-// errors; returns the T of that step.
-std::optional<double> CompareSteps(const ClosedFormReference& reference,
-                                   const std::array<double, 4>* steps, std::size_t count,
-                                   ErrorSummary& errors) noexcept;

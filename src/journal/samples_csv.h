@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "csv_rules.h"
+#include "common/csv_rules.h"
 #include "run_record.h"
 
 // The samples of a run as a CSV file under the journal's CSV rules: a header line with the names

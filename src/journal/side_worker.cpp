@@ -6,6 +6,8 @@
 #include <new>
 #include <thread>
 
+#include "analysis/compare_steps.h"
+
 std::size_t SideWorker::WorkersForCores(std::size_t cores) {
   return cores <= 1 ? 0 : std::min<std::size_t>(cores - 1, 3);
 }
@@ -29,6 +31,8 @@ SideWorker::SideWorker(std::size_t chunkSteps, std::size_t workers)
     free_.PushBack(&chunk);
   }
   // Started here, with the journal, rather than with a run: a run pays for no thread's start.
+  // Raw pthreads, not a Qt pool: the point is their small fixed stack and a start that can fail
+  // without throwing, so that nothing here allocates once the journal has started.
   threads_.reserve(workers);
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);

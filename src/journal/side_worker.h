@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "error_summary.h"
+#include "analysis/error_summary.h"
 #include "run_side.h"
 
 // Works out the RunSides of the runs on threads of their own, so that a run pays only for copying

@@ -4,9 +4,10 @@
 
 #include <QCoreApplication>
 
-#include "journal/divergence.h"
-#include "journal/rounding_level.h"
-#include "journal/short_number.h"
+#include "analysis/divergence.h"
+#include "analysis/number_forms.h"
+#include "analysis/observed_order.h"
+#include "analysis/rounding_level.h"
 
 double MaxError(const StudyRun& run, ErrorOf quantity) {
   return quantity == ErrorOf::S ? run.errors.maxErrorS : run.errors.maxErrorV;

@@ -6,11 +6,10 @@
 
 #include <QCoreApplication>
 
+#include "analysis/divergence.h"
+#include "analysis/number_forms.h"
 #include "common/failures.h"
 #include "increment/mass_flow.h"
-#include "journal/divergence.h"
-#include "journal/run_ending.h"
-#include "journal/short_number.h"
 #include "motion/closed_form_reference.h"
 #include "study_run.h"
 
@@ -72,6 +71,13 @@ void SetErrors(std::vector<LiveSample>& samples, const ClosedFormReference& refe
   }
 }
 
+// The journal's words for how a run ended, as the study says them too.
+QString Diverging() { return QCoreApplication::translate("Study", "расходится"); }
+QString Cancelled() { return QCoreApplication::translate("Study", "отменен"); }
+QString BurnedOutAt(double T) {
+  return QCoreApplication::translate("Study", "топливо выгорело при T = %1 с").arg(ShortNumber(T));
+}
+
 StudyMethod StudyMethodOf(LiveMethod method) {
   switch (method) {
     case LiveMethod::Euler:
@@ -87,13 +93,13 @@ StudyMethod StudyMethodOf(LiveMethod method) {
 QString EndingOf(const StudyRun& run) {
   switch (run.ending) {
     case StudyEnding::Completed:
-      return run.HasErrors() && Diverges(run.errors) ? DivergesEnding() : QString();
+      return run.HasErrors() && Diverges(run.errors) ? Diverging() : QString();
     case StudyEnding::Failed:
     case StudyEnding::NoExactSolution:
     case StudyEnding::BurnedOut:
       return run.note;
     case StudyEnding::Cancelled:
-      return StoppedEnding();
+      return Cancelled();
   }
   return QString();
 }
@@ -148,7 +154,7 @@ LiveCurve ExactCurve(const StudyInputs& in, const std::atomic<bool>& cancel) {
   curve.samples.reserve(count + 1);
   for (std::size_t i = 1; i <= count; ++i) {
     if (i % kCancelEvery == 0 && cancel.load(std::memory_order_relaxed)) {
-      curve.ending = StoppedEnding();
+      curve.ending = Cancelled();
       return curve;
     }
     const double T = end * static_cast<double>(i) / static_cast<double>(count);
@@ -190,7 +196,7 @@ LivePicture PictureOf(const LiveModelState& state, const LiveInputs& read,
     return picture;
   }
   picture.endTime = read.in->EndTime();
-  if (read.in->burnOut) picture.note = BurnOutEnding(*read.in->burnOut);
+  if (read.in->burnOut) picture.note = BurnedOutAt(*read.in->burnOut);
   picture.curves = std::move(curves);
   return picture;
 }

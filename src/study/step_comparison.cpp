@@ -1,6 +1,6 @@
 #include "step_comparison.h"
 
-#include "journal/run_side.h"
+#include "analysis/compare_steps.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "journal/error_summary.h"
-#include "journal/sample_store.h"
+#include "analysis/error_summary.h"
+#include "analysis/sample_store.h"
 #include "motion/closed_form_reference.h"
 
 // At most this many samples of one run of the study are kept for its curves: a study makes up

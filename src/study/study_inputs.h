@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "analysis/spring_energy.h"
 #include "form_snapshot.h"
-#include "journal/spring_energy.h"
 #include "motion/motion_observer.h"
 #include "motion/motion_problem.h"
 

@@ -5,12 +5,12 @@
 
 #include <QCoreApplication>
 
+#include "analysis/curve_points.h"
+#include "analysis/number_forms.h"
 #include "common/failures.h"
 #include "common/form.h"
 #include "common/memory_form.h"
-#include "curve_points.h"
 #include "increment/mass_flow.h"
-#include "journal/short_number.h"
 #include "motion/increment_solution.h"
 #include "motion/motion_clicks.h"
 #include "motion/numerical_solution.h"

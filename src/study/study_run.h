@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "journal/error_summary.h"
-#include "journal/sample_store.h"
+#include "analysis/error_summary.h"
+#include "analysis/sample_store.h"
 #include "motion/closed_form_reference.h"
 #include "study_inputs.h"
 #include "study_method.h"

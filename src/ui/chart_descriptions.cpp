@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QChartView>
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "accessible_role.h"
 #include "series_style.h"
 
 namespace {
@@ -107,4 +109,10 @@ QString CurvesDescription(const QString& yTitle, const std::vector<CurveExtent>&
     lines << line + QLatin1Char('.');
   }
   return lines.join(QLatin1Char(' '));
+}
+
+void NameChart(QChartView* view, const QString& name) {
+  SetAccessibleRole(view, QAccessible::Chart);
+  view->setAccessibleName(name);
+  view->viewport()->setFocusPolicy(Qt::NoFocus);
 }

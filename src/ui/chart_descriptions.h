@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QChartView;
+
 #include "comparison_records.h"
 
 // What the charts of "Сравнение методов" show, said in words, for a screen reader: the chart's
@@ -27,3 +29,7 @@ CurveExtent ExtentOf(const PlotSeries& series);
 // whether it is hidden; shown holds one flag a curve.
 QString CurvesDescription(const QString& yTitle, const std::vector<CurveExtent>& curves,
                           const std::vector<bool>& shown);
+
+// Makes the view a chart that a screen reader finds as a chart, by its name, as one thing: the
+// view Qt draws it in is not a second stop of its own.
+void NameChart(QChartView* view, const QString& name);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,9 @@ struct ComparisonTable {
   QStringList header;
   QStringList headerTooltips;
   std::vector<std::vector<TableCell>> rows;
+  // The header line and the rows given (all where none is) as tab-separated text, for the
+  // clipboard; nothing before the table has rows.
+  std::function<QString(const QList<int>& rows)> text;
 };
 
 // A curve of a chart: its name in the legend and its points, x ascending.

@@ -119,87 +119,82 @@ JournalWindow::JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns
   // Ctrl+C copies whole rows, not the current cell as the view would.
   table_->installEventFilter(this);
 
-  auto* clearButton =
-      new QPushButton(QCoreApplication::translate("JournalWindow", "Очистить журнал"), this);
-  clearButton->setObjectName(QStringLiteral("ClearJournal"));
-  connect(clearButton, &QPushButton::clicked, this, [this] {
-    if (clear) clear();
-  });
-  save_ = new QPushButton(QCoreApplication::translate("JournalWindow", "Сохранить данные…"), this);
-  save_->setObjectName(QStringLiteral("SaveRunData"));
-  connect(save_, &QPushButton::clicked, this, [this] {
-    const int row = RowToSave();
-    if (save && row >= 0) save(row);
-  });
-  saveJournal_ =
-      new QPushButton(QCoreApplication::translate("JournalWindow", "Сохранить журнал…"), this);
-  saveJournal_->setObjectName(QStringLiteral("SaveJournal"));
-  connect(saveJournal_, &QPushButton::clicked, this, [this] {
-    if (saveJournal) saveJournal();
-  });
-  auto* help = new QPushButton(QStringLiteral("?"), this);
-  help->setObjectName(QStringLiteral("JournalHelpButton"));
-  help->setToolTip(QCoreApplication::translate("JournalWindow", "Что показывает журнал (F1)"));
-  help->setAccessibleName(QCoreApplication::translate("JournalWindow", "Справка о журнале"));
+  // The buttons beneath the table, in the order they stand and Tab goes along them.
+  struct ButtonEntry {
+    const char* name;     // objectName
+    const char* text;     // caption
+    const char* tooltip;  // or null
+    void (JournalWindow::*clicked)();
+  };
+  static const ButtonEntry entries[] = {
+      {"ClearJournal", QT_TRANSLATE_NOOP("JournalWindow", "Очистить журнал"), nullptr,
+       &JournalWindow::ClearRequested},
+      {"SaveRunData", QT_TRANSLATE_NOOP("JournalWindow", "Сохранить данные…"), nullptr,
+       &JournalWindow::SaveRowToSave},
+      {"SaveJournal", QT_TRANSLATE_NOOP("JournalWindow", "Сохранить журнал…"), nullptr,
+       &JournalWindow::SaveJournalRequested},
+      {"PrintJournal", QT_TRANSLATE_NOOP("JournalWindow", "Печать журнала…"),
+       QT_TRANSLATE_NOOP("JournalWindow",
+                         "Таблица, как она показана, с датой, на листах в альбомной "
+                         "ориентации"),
+       &JournalWindow::PrintJournal},
+      {"ShowOnChart", QT_TRANSLATE_NOOP("JournalWindow", "Показать на графике"),
+       QT_TRANSLATE_NOOP("JournalWindow", "Кривые выбранных расчетов на одном графике"),
+       &JournalWindow::ShowSelectedOnChart},
+      {"OpenComparison", QT_TRANSLATE_NOOP("JournalWindow", "Сравнение методов…"), nullptr,
+       &JournalWindow::ComparisonRequested},
+      // The header's menu of columns, for the keyboard too.
+      {"JournalColumnsButton", QT_TRANSLATE_NOOP("JournalWindow", "Столбцы"),
+       QT_TRANSLATE_NOOP("JournalWindow",
+                         "Какие столбцы показать; то же меню открывает правая кнопка на "
+                         "заголовке"),
+       nullptr},
+      {"JournalHelpButton", "?", QT_TRANSLATE_NOOP("JournalWindow", "Что показывает журнал (F1)"),
+       &JournalWindow::ShowHelp},
+      {"CloseJournal", QT_TRANSLATE_NOOP("JournalWindow", "Закрыть"), nullptr, nullptr},
+  };
+  std::vector<QPushButton*> made;
+  for (const ButtonEntry& entry : entries) {
+    auto* button = new QPushButton(tr(entry.text), this);
+    button->setObjectName(QString::fromLatin1(entry.name));
+    if (entry.tooltip) button->setToolTip(tr(entry.tooltip));
+    if (entry.clicked) connect(button, &QPushButton::clicked, this, entry.clicked);
+    made.push_back(button);
+  }
+  const auto find = [&](const char* name) {
+    return *std::find_if(made.begin(), made.end(), [name](QPushButton* button) {
+      return button->objectName() == QLatin1String(name);
+    });
+  };
+  save_ = find("SaveRunData");
+  saveJournal_ = find("SaveJournal");
+  QPushButton* const help = find("JournalHelpButton");
+  help->setAccessibleName(tr("Справка о журнале"));
   help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("?")) * 5);
-  connect(help, &QPushButton::clicked, this, &JournalWindow::ShowHelp);
-  auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
-  connect(helpKey, &QShortcut::activated, this, &JournalWindow::ShowHelp);
-  auto* chart =
-      new QPushButton(QCoreApplication::translate("JournalWindow", "Показать на графике"), this);
-  chart->setObjectName(QStringLiteral("ShowOnChart"));
-  chart->setToolTip(
-      QCoreApplication::translate("JournalWindow", "Кривые выбранных расчетов на одном графике"));
-  connect(chart, &QPushButton::clicked, this, [this] {
-    if (showOnChart) showOnChart(SelectedRows());
-  });
-  auto* comparison =
-      new QPushButton(QCoreApplication::translate("JournalWindow", "Сравнение методов…"), this);
-  comparison->setObjectName(QStringLiteral("OpenComparison"));
-  connect(comparison, &QPushButton::clicked, this, [this] {
-    if (openComparison) openComparison();
-  });
-  auto* print =
-      new QPushButton(QCoreApplication::translate("JournalWindow", "Печать журнала…"), this);
-  print->setObjectName(QStringLiteral("PrintJournal"));
-  print->setToolTip(
-      QCoreApplication::translate("JournalWindow",
-                                  "Таблица, как она показана, с датой, на листах в альбомной "
-                                  "ориентации"));
-  connect(print, &QPushButton::clicked, this, &JournalWindow::PrintJournal);
-  auto* close = new QPushButton(QCoreApplication::translate("JournalWindow", "Закрыть"), this);
-  close->setObjectName(QStringLiteral("CloseJournal"));
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
-  // The header's menu of columns, for the keyboard too.
-  auto* columnsButton =
-      new QPushButton(QCoreApplication::translate("JournalWindow", "Столбцы"), this);
-  columnsButton->setObjectName(QStringLiteral("JournalColumnsButton"));
-  columnsButton->setToolTip(QCoreApplication::translate(
-      "JournalWindow", "Какие столбцы показать; то же меню открывает правая кнопка на заголовке"));
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          &JournalWindow::ShowHelp);
+  connect(find("CloseJournal"), &QPushButton::clicked, this, &QWidget::close);
+  QPushButton* const columnsButton = find("JournalColumnsButton");
   auto* columnsMenu = new QMenu(columnsButton);
   connect(columnsMenu, &QMenu::aboutToShow, this,
           [this, columnsMenu] { FillColumnMenu(columnsMenu); });
   columnsButton->setMenu(columnsMenu);
   status_ = new StatusLine(this);
 
+  // The status line between the buttons and "?" with "Закрыть".
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(clearButton);
-  buttons->addWidget(save_);
-  buttons->addWidget(saveJournal_);
-  buttons->addWidget(print);
-  buttons->addWidget(chart);
-  buttons->addWidget(comparison);
-  buttons->addWidget(columnsButton);
-  buttons->addWidget(status_, 1);
-  buttons->addWidget(help);
-  buttons->addWidget(close);
+  for (QPushButton* button : made) {
+    if (button == help) buttons->addWidget(status_, 1);
+    buttons->addWidget(button);
+  }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
   layout->addLayout(buttons);
-  // Tab goes along the buttons as they stand, "?" next to last.
-  QWidget* order[] = {table_, clearButton, save_,         saveJournal_, print,
-                      chart,  comparison,  columnsButton, help,         close};
-  for (std::size_t n = 1; n < std::size(order); ++n) setTabOrder(order[n - 1], order[n]);
+  QWidget* previous = table_;
+  for (QPushButton* button : made) {
+    setTabOrder(previous, button);
+    previous = button;
+  }
   CloseByKeyboard(this);
   table_->setFocus();
 
@@ -319,9 +314,7 @@ void JournalWindow::ShowColumn(int column, bool shown) {
   if (shown) FitColumn(column);
 }
 
-void JournalWindow::ShowHelp() {
-  if (showHelp) showHelp();
-}
+void JournalWindow::ShowHelp() { emit HelpRequested(); }
 
 QList<int> JournalWindow::SelectedRows() const {
   QList<int> rows;
@@ -373,3 +366,10 @@ void JournalWindow::PrintJournal() {
         [&](QPagedPaintDevice& pages) { return PrintJournalDocument(*document, pages); });
   });
 }
+
+void JournalWindow::SaveRowToSave() {
+  const int row = RowToSave();
+  if (row >= 0) emit SaveRunRequested(row);
+}
+
+void JournalWindow::ShowSelectedOnChart() { emit ShowOnChartRequested(SelectedRows()); }

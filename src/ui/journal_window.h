@@ -32,17 +32,6 @@ class JournalWindow : public QWidget {
   explicit JournalWindow(QAbstractItemModel* runs, QList<bool>* shownColumns = nullptr,
                          QWidget* parent = nullptr);
 
-  // "Очистить журнал".
-  std::function<void()> clear;
-  // "Сохранить данные…" for the run in the model's row given.
-  std::function<void(int row)> save;
-  // "Сохранить журнал…": the whole table.
-  std::function<void()> saveJournal;
-  // "Показать на графике": the selected rows' curves on one chart; "Сравнение методов…".
-  std::function<void(const QList<int>& rows)> showOnChart;
-  std::function<void()> openComparison;
-  // F1 and "?": the guide's section on the journal.
-  std::function<void()> showHelp;
   // "Печать журнала…": Qt's print preview unless a test puts another function here.
   AskToPrint askToPrint;
 
@@ -67,6 +56,20 @@ class JournalWindow : public QWidget {
   // F1 and "?".
   void ShowHelp();
 
+ signals:
+  // "Очистить журнал".
+  void ClearRequested();
+  // "Сохранить данные…" for the run in the model's row given.
+  void SaveRunRequested(int row);
+  // "Сохранить журнал…": the whole table.
+  void SaveJournalRequested();
+  // "Показать на графике": the selected rows' curves on one chart.
+  void ShowOnChartRequested(const QList<int>& rows);
+  // "Сравнение методов…".
+  void ComparisonRequested();
+  // F1 and "?": the guide's section on the journal.
+  void HelpRequested();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,6 +82,8 @@ class JournalWindow : public QWidget {
   int WidestFor(int column) const;
   void NoteRowsWithSamples(int first, int last);
   void UpdateButtons();
+  void SaveRowToSave();
+  void ShowSelectedOnChart();
 
   QAbstractItemModel* runs_;
   QList<bool> ownColumns_;

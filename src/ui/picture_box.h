@@ -40,8 +40,6 @@ class PictureBox : public QWidget {
   QAction* CopyAction() const { return entries_.copyPicture; }
   QAction* SaveAction() const { return entries_.savePicture; }
   QAction* SaveBareAction() const { return entries_.saveBarePicture; }
-  // "Печать рисунка…": its shortcut, Ctrl+P, is shown here and held by the window's own entry.
-  QAction* PrintAction() const { return entries_.printPicture; }
   QAction* LargeViewAction() const { return entries_.largeView; }
   // The journal of runs' entries of the context menu, after the picture's.
   void SetJournalEntries(QAction* openJournal, QAction* saveRunData) {

@@ -51,10 +51,10 @@ class LessonDriver {
   }
 
   const RunRecord& Row(int number) const {
-    return main_.Runs().Runs().Rows()[static_cast<std::size_t>(number - 1)];
+    return main_.RunJournal().Rows()[static_cast<std::size_t>(number - 1)];
   }
   QString Cell(int number, int column) const {
-    return main_.Runs().index(number - 1, column).data().toString();
+    return main_.JournalModel().index(number - 1, column).data().toString();
   }
   // The order p the journal shows in the row, as a number.
   double ShownOrder(int number) const {
@@ -106,7 +106,7 @@ class LessonDriver {
 
   // What a box shows, as a number.
   double Number(Control box) {
-    main_.Binding().Flush();
+    main_.WindowForm().Flush();
     return QLocale().toDouble(main_.Window().TextBox(box)->text());
   }
 
@@ -164,7 +164,8 @@ const std::map<QString, std::function<void(LessonDriver&)>>& Follow() {
        [](LessonDriver& t) {
          t.Click(Control::Command10);
          for (Control method : {Control::Option23, Control::Option24}) t.Numerical(method, "0,1");
-         const std::optional<CurveSource> curves = JournalCurves(t.Main().Runs(), {0, 1, 2});
+         const std::optional<CurveSource> curves =
+             JournalCurves(t.Main().JournalModel(), {0, 1, 2});
          ASSERT_TRUE(curves);
          const int energy =
              static_cast<int>(curves->quantities.indexOf(QuantityName(CurveQuantity::Energy)));

@@ -87,10 +87,10 @@ int main(int argc, char** argv) {
   bool works = true;
   const QStringList shown = messages.Texts();
   std::printf("the long sweep ended with \"%s\" after %lld steps, %ld kB mapped\n",
-              qPrintable(shown.join(QStringLiteral(" | "))), main.Binding().YieldCount(),
+              qPrintable(shown.join(QStringLiteral(" | "))), main.WindowForm().YieldCount(),
               AddressSpaceKb());
   works &= Report(shown == QStringList{messages::SolutionError()}, "its message");
-  const auto& rows = main.Runs().Runs().Rows();
+  const auto& rows = main.RunJournal().Rows();
   works &= Report(
       rows.size() == 1 && rows.back().ending.startsWith(QStringLiteral("ошибка решения при T = ")),
       "its row in the journal");

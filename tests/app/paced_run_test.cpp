@@ -29,7 +29,7 @@ void ChoosePace(MainWindow& main, Pace pace) {
   for (QAction* entry : menu->actions()) {
     if (entry->text() == pace_texts::Choice(pace)) entry->trigger();
   }
-  ASSERT_EQ(main.Binding().Pacing().Chosen(), pace);
+  ASSERT_EQ(main.WindowForm().Pacing().Chosen(), pace);
 }
 
 struct PacedCase {
@@ -69,7 +69,7 @@ struct Seen {
 };
 
 Seen SeenIn(MainWindow& main) {
-  main.Binding().Flush();
+  main.WindowForm().Flush();
   Seen seen;
   for (QLineEdit* box : main.Window().findChildren<QLineEdit*>()) {
     seen.boxes << box->objectName() + "=" + box->text();
@@ -103,14 +103,14 @@ TEST_F(PacedRunTest, APacedRunEndsWithTheBoxesAndCanvasOfAnInstantOneAfterAbout1
       Prepare(*main, run);
     }
     ChoosePace(paced, Pace::Lesson);
-    const PaceClock clock(paced.Binding().Pacing());
+    const PaceClock clock(paced.WindowForm().Pacing());
     QTest::mouseClick(instant.Window().Button(run.button), Qt::LeftButton);
     QTest::mouseClick(paced.Window().Button(run.button), Qt::LeftButton);
     const Seen shown = SeenIn(paced), expected = SeenIn(instant);
     EXPECT_EQ(shown.boxes, expected.boxes) << run.name;
     EXPECT_TRUE(shown.canvas == expected.canvas) << run.name;
     EXPECT_NEAR(clock.Seconds(), 10.0, 0.05) << run.name;
-    EXPECT_EQ(paced.Binding().RunMessages().size(), 0u) << run.name;
+    EXPECT_EQ(paced.WindowForm().RunMessages().size(), 0u) << run.name;
   }
   EXPECT_TRUE(messages_.Texts().isEmpty()) << qPrintable(messages_.Texts().join('\n'));
 }

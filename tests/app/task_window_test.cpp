@@ -34,7 +34,7 @@ struct WindowState {
 };
 
 WindowState StateOf(MainWindow& main) {
-  main.Binding().Flush();
+  main.WindowForm().Flush();
   Form1& window = main.Window();
   WindowState shown;
   for (const ControlDefinition& row : Form1Controls()) {

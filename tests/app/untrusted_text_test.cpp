@@ -159,7 +159,7 @@ TEST_F(UntrustedTextTest, EveryOutsideTextShowsAsTyped) {
     RunRecord run;
     run.number = n;
     run.selections = text;
-    main_->Runs().Add(std::move(run));
+    main_->JournalModel().Add(std::move(run));
     main_->OpenJournal();
     JournalWindow& journal = *main_->JournalView();
     journal.ShowColumn(JournalTableModel::Selections, true);

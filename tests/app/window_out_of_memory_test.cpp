@@ -54,7 +54,7 @@ TEST_F(WindowOutOfMemory, TheCurvesSaySoAndTheProgramGoesOn) {
   auto* studyCurves = window.findChild<QPushButton*>("StudyCurves");
   ASSERT_NE(studyCurves, nullptr);
   Click(Control::Command3);  // a run whose row the journal must keep, with its steps
-  ASSERT_EQ(main_->Runs().rowCount(), 1);
+  ASSERT_EQ(main_->JournalModel().rowCount(), 1);
   // The curves as they are when memory is there: of the study, of another quantity, of the
   // journal's row.
   struct Action {
@@ -99,7 +99,7 @@ TEST_F(WindowOutOfMemory, TheCurvesSaySoAndTheProgramGoesOn) {
                   "Недостаточно памяти для кривых на графике.")
             << nth;
       }
-      EXPECT_EQ(main_->Runs().rowCount(), 1) << nth;
+      EXPECT_EQ(main_->JournalModel().rowCount(), 1) << nth;
       // The chart shows the curves it showed, or none: never some of the runs.
       EXPECT_TRUE(ShownSizes() == previous || ShownSizes().empty()) << nth;
       // Memory is there again: the same action shows the same curves.

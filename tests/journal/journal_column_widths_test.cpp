@@ -62,7 +62,8 @@ std::vector<RunRecord> LongestRows() {
 TEST(JournalColumnWidths, EveryColumnShownAtFirstShowsItsLongestTextWhole) {
   for (InterfaceLanguage language : {InterfaceLanguage::Russian, InterfaceLanguage::English}) {
     const ScopedInterfaceLanguage speaking(language);
-    JournalTableModel runs;
+    Journal kept;
+    JournalTableModel runs(kept);
     JournalWindow journal(&runs);
     journal.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&journal));

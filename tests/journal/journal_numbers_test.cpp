@@ -6,9 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "analysis/number_forms.h"
+#include "analysis/observed_order.h"
 #include "common/numbers.h"
 #include "journal/samples_csv.h"
-#include "journal/short_number.h"
 #include "journal_fixture.h"
 #include "motion/analytic_solution.h"
 #include "motion/closed_form_reference.h"

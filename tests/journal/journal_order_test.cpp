@@ -1,7 +1,8 @@
 // The observed order p: against the run of the same method and problem at twice the step, and
 // only where neither error is at the rounding level.
+#include "analysis/observed_order.h"
+#include "analysis/rounding_level.h"
 #include "journal/journal_table_model.h"
-#include "journal/rounding_level.h"
 #include "journal_fixture.h"
 #include "motion/motion_clicks.h"
 
@@ -85,7 +86,8 @@ TEST_F(OrderTest, PartnerAtTwiceTheStep) {
   EXPECT_DOUBLE_EQ(*rows[3].order, std::log2(rows[2].errors.maxErrorS / rows[3].errors.maxErrorS));
   EXPECT_NEAR(*rows[3].order, 1, 0.1);
 
-  JournalTableModel model;
+  Journal kept;
+  JournalTableModel model(kept);
   for (const RunRecord& r : rows) model.Add(r);
   const auto tip = [&](int row) {
     return model.index(row, JournalTableModel::Order).data(Qt::ToolTipRole).toString();
@@ -107,7 +109,8 @@ TEST_F(OrderTest, CellShowsPOnlyWhereItMeansSomething) {
   SolveNumerically(form_);  // № 5: p ≈ 4 against № 4
   SpringProblem(2000, 0.1, Control::Option23);
   SolveNumerically(form_);  // № 6: Euler diverges
-  JournalTableModel model;
+  Journal kept;
+  JournalTableModel model(kept);
   for (const RunRecord& r : journal_.Rows()) model.Add(r);
 
   struct Case {

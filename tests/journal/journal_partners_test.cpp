@@ -3,6 +3,7 @@
 // earlier run of the same problem.
 #include <cmath>
 
+#include "analysis/observed_order.h"
 #include "journal_fixture.h"
 #include "motion/motion_clicks.h"
 #include "sweep/run_sweep.h"

@@ -72,7 +72,7 @@ TEST_F(ReadableJournal, DefaultColumnsAndAHeaderMenuThatHoldsItsChoice) {
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), Model::ColumnCount);
   for (int c = 0; c < Model::ColumnCount; ++c) {
-    EXPECT_EQ(actions[c]->text(), main_->Runs().headerData(c, Qt::Horizontal).toString());
+    EXPECT_EQ(actions[c]->text(), main_->JournalModel().headerData(c, Qt::Horizontal).toString());
     EXPECT_TRUE(actions[c]->isCheckable());
     EXPECT_EQ(actions[c]->isChecked(), Model::ShownByDefault(c)) << c;
   }
@@ -189,7 +189,7 @@ TEST_F(ReadableJournal, SaveDataSavesTheSelectedOrTheLastRunWithSamples) {
   const QString path = dir.filePath(QStringLiteral("run.csv"));
   ChooseFile(path);
   save->click();
-  EXPECT_EQ(Read(path), SamplesCsv(main_->Runs().Runs().Rows()[1]));
+  EXPECT_EQ(Read(path), SamplesCsv(main_->RunJournal().Rows()[1]));
   EXPECT_TRUE(messages_.Texts().isEmpty());
 
   // A selected run without samples: disabled, and the tooltip names the run.
@@ -219,7 +219,7 @@ TEST_F(ReadableJournal, SaveJournalWritesTheWholeTable) {
   ChooseFile(path);
   saveJournal->click();
   const QByteArray written = Read(path);
-  EXPECT_EQ(written, JournalCsv(main_->Runs()));
+  EXPECT_EQ(written, JournalCsv(main_->JournalModel()));
   EXPECT_TRUE(written.contains(QStringLiteral("порядок p").toUtf8()));
   EXPECT_TRUE(written.contains(QStringLiteral("сообщения").toUtf8()));
   EXPECT_TRUE(messages_.Texts().isEmpty());
@@ -272,9 +272,9 @@ TEST_F(ReadableJournal, StopOrCloseEndsARunWhoseStepCannotAdvance) {
       }
     });
     Window().Button(Control::Command3)->click();
-    ASSERT_EQ(main_->Runs().rowCount(), 1);
-    EXPECT_EQ(main_->Runs().Runs().Rows()[0].ending, QString::fromUtf8(c.ending));
-    EXPECT_GT(main_->Runs().Runs().Rows()[0].steps, 0);
+    ASSERT_EQ(main_->JournalModel().rowCount(), 1);
+    EXPECT_EQ(main_->RunJournal().Rows()[0].ending, QString::fromUtf8(c.ending));
+    EXPECT_GT(main_->RunJournal().Rows()[0].steps, 0);
   }
 }
 

@@ -18,7 +18,8 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 using Model = JournalTableModel;
 
 TEST(JournalColumns, DefaultSetAndAHeaderTooltipForEach) {
-  const Model model;
+  class Journal kept;
+  const Model model(kept);
   QStringList shown;
   for (int c = 0; c < Model::ColumnCount; ++c) {
     EXPECT_EQ(model.headerData(c, Qt::Horizontal, journal_roles::kShownByDefault).toBool(),
@@ -72,7 +73,8 @@ void Journal(Model& model, const std::function<void(JournalSession&)>& prepare,
 
 TEST(JournalColumns, MethodInAWordOrTwo) {
   for (const MethodCase& c : kMethods) {
-    Model model;
+    class Journal kept;
+    Model model(kept);
     Journal(
         model, [&c](JournalSession& s) { c.prepare(s.memory_); }, c.handler, 1);
     EXPECT_EQ(model.index(0, Model::Method).data().toString(), Utf8(c.method)) << c.name;
@@ -104,7 +106,8 @@ TEST(JournalColumns, ProblemInAWordOrTwoWithItsValuesInTheTooltip) {
        RunIncrementCalculation, "безтопливная ракета", "ракета: безтопливная"},
   };
   for (const Case& c : cases) {
-    Model model;
+    class Journal kept;
+    Model model(kept);
     Journal(
         model, [&c](JournalSession& s) { c.prepare(s.memory_); }, c.handler, 1);
     const QModelIndex cell = model.index(0, Model::Problem);
@@ -163,9 +166,10 @@ TEST(JournalColumns, EmptyCellsSayWhy) {
         {Model::Order, "резонанс"}}},
   };
   for (const Case& c : cases) {
-    Model model;
+    class Journal kept;
+    Model model(kept);
     Journal(model, c.prepare, c.handler, 10);
-    const RunRecord& run = model.Runs().Rows().front();
+    const RunRecord& run = model.Source().Rows().front();
     for (const auto& [column, part] : c.tips) {
       const QModelIndex cell = model.index(0, column);
       EXPECT_TRUE(cell.data().toString().isEmpty()) << c.name << " " << column;
@@ -183,7 +187,8 @@ TEST_F(JournalTest, LongTextsAndDivergenceInTheCellTooltips) {
   SolveNumerically(form_);
   SpringProblem(10, 0.1, Control::Option24);
   SolveNumerically(form_);
-  Model model;
+  class Journal kept;
+  Model model(kept);
   for (const RunRecord& r : journal_.Rows()) model.Add(r);
   for (int row = 0; row < 2; ++row) {
     for (int column : {Model::Selections, Model::FinalValues}) {
@@ -235,9 +240,10 @@ TEST_F(JournalTest, WholeTableAsCsvInBothLocales) {
   SolveNumerically(form_);
   SpringProblem(10, 0.05, Control::Option24);
   SolveNumerically(form_);
-  Model model;
+  class Journal kept;
+  Model model(kept);
   for (const RunRecord& r : journal_.Rows()) model.Add(r);
-  const RunRecord& numerical = model.Runs().Rows()[2];
+  const RunRecord& numerical = model.Source().Rows()[2];
 
   struct Case {
     QLocale locale;

@@ -55,12 +55,12 @@ TEST_F(JournalWindowTest, CtrlJOpensOneWindowWithARowPerClick) {
   EXPECT_EQ(journal->windowTitle(), QStringLiteral("Журнал расчетов"));
   EXPECT_EQ(OpenWithCtrlJ(), journal);
   EXPECT_EQ(journal->Table()->model()->rowCount(), 3);
-  const RunRecord& second = main_->Runs().Runs().Rows()[1];
+  const RunRecord& second = main_->RunJournal().Rows()[1];
   ASSERT_TRUE(second.order);
   EXPECT_GT(*second.order, 3.6);
   EXPECT_LT(*second.order, 4.4);
   // The order in the table as the study writes it: three significant digits, decimal comma.
-  const QString shown = main_->Runs().index(1, JournalTableModel::Order).data().toString();
+  const QString shown = main_->JournalModel().index(1, JournalTableModel::Order).data().toString();
   EXPECT_EQ(shown, QLocale().toString(*second.order, 'f', 2));
 
   QApplication::clipboard()->clear();
@@ -89,10 +89,10 @@ TEST_F(JournalWindowTest, SavesTheSelectedRunAndRemembersTheFolder) {
   ASSERT_NE(journal, nullptr);
   journal->Table()->selectRow(0);
   journal->findChild<QPushButton*>(QStringLiteral("SaveRunData"))->click();
-  EXPECT_TRUE(proposed_.endsWith(ProposedFileName(main_->Runs().Runs().Rows()[0])));
+  EXPECT_TRUE(proposed_.endsWith(ProposedFileName(main_->RunJournal().Rows()[0])));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), SamplesCsv(main_->Runs().Runs().Rows()[0]));
+  EXPECT_EQ(file.readAll(), SamplesCsv(main_->RunJournal().Rows()[0]));
   EXPECT_TRUE(messages_.Texts().isEmpty());
 
   // The next dialog starts where the last file went; the canvas's entry saves the last run.
@@ -156,15 +156,15 @@ TEST_F(JournalWindowTest, TheRocketIsComparedUpToItsBurnOutAsTheStudyComparesIt)
       Type(Control::Text35, j == 0 ? "0,1" : "0,05");
       Click(Control::Command3);
       study.push_back(RunStudyRun(in, method, j, cancel, progress));
-      const RunRecord& row = main_->Runs().Runs().Rows().back();
+      const RunRecord& row = main_->RunJournal().Rows().back();
       EXPECT_EQ(row.ending, QStringLiteral("выполнен"));
       ASSERT_TRUE(row.HasErrors());
       EXPECT_EQ(row.StepsCompared(), study[j].steps);
       EXPECT_EQ(row.errors.maxErrorS, study[j].errors.maxErrorS);
       EXPECT_EQ(row.errors.maxErrorV, study[j].errors.maxErrorV);
-      const int last = main_->Runs().rowCount() - 1;
+      const int last = main_->JournalModel().rowCount() - 1;
       for (int column : {JournalTableModel::Ending, JournalTableModel::ErrorS}) {
-        EXPECT_TRUE(main_->Runs()
+        EXPECT_TRUE(main_->JournalModel()
                         .index(last, column)
                         .data(Qt::ToolTipRole)
                         .toString()
@@ -172,10 +172,11 @@ TEST_F(JournalWindowTest, TheRocketIsComparedUpToItsBurnOutAsTheStudyComparesIt)
             << column;
       }
     }
-    const QString journalOrder = main_->Runs()
-                                     .index(main_->Runs().rowCount() - 1, JournalTableModel::Order)
-                                     .data()
-                                     .toString();
+    const QString journalOrder =
+        main_->JournalModel()
+            .index(main_->JournalModel().rowCount() - 1, JournalTableModel::Order)
+            .data()
+            .toString();
     EXPECT_EQ(journalOrder, OrderText(OrderBetween(study[0], study[1], ErrorOf::S)));
     EXPECT_FALSE(journalOrder.isEmpty());
   }

@@ -2,7 +2,7 @@
 // steps it was expected to make, one buffer that no sample leaves, and no more than they need.
 #include <gtest/gtest.h>
 
-#include "journal/sample_store.h"
+#include "analysis/sample_store.h"
 
 namespace {
 

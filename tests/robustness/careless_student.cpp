@@ -17,10 +17,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "analysis/sample_store.h"
 #include "common/control_table.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "journal/sample_store.h"
 #include "sweep/sweep_trace.h"
 #include "ui/canvas_image.h"
 #include "ui/canvas_record.h"
@@ -178,7 +178,7 @@ bool CarelessStudent::Chance(double probability) {
   return std::bernoulli_distribution(probability)(random_);
 }
 
-bool CarelessStudent::RunInProgress() const { return main_ && main_->Binding().RunInProgress(); }
+bool CarelessStudent::RunInProgress() const { return main_ && main_->WindowForm().RunInProgress(); }
 
 void CarelessStudent::OpenWindow() {
   // Now and then the student sits at a machine with the point as decimal separator.
@@ -311,7 +311,7 @@ void CarelessStudent::StartRun(Control button) {
   closedDuringRun_ = false;
   othersTookMemory_ = false;
   runBoxes_.clear();
-  runStartYield_ = main_->Binding().YieldCount();
+  runStartYield_ = main_->WindowForm().YieldCount();
   runStartBytes_ = -1;
   ClickButton(button);
   longRun_ = false;
@@ -330,7 +330,7 @@ void CarelessStudent::StartPowerlessRun() {
 // student lets run far past the trace's bound.
 void CarelessStudent::StartLongSweep() {
   Log(QStringLiteral("set up a long sweep by time"));
-  main_->Binding().Pacing().Choose(Pace::Instant);  // its steps as fast as they come
+  main_->WindowForm().Pacing().Choose(Pace::Instant);  // its steps as fast as they come
   Form1& window = main_->Window();
   for (Control option :
        {Control::Option2, Control::Option11, Control::Option17, Control::Option19}) {
@@ -354,13 +354,13 @@ void CarelessStudent::CheckMemory() {
     othersTookMemory_ = true;
   }
   if (!kMemoryCounts || othersTookMemory_) return;
-  if (main_->Binding().YieldCount() - runStartYield_ < kWarmUpSteps) return;
+  if (main_->WindowForm().YieldCount() - runStartYield_ < kWarmUpSteps) return;
   if (runStartBytes_ < 0) runStartBytes_ = ResidentBytes();
   const long long grown = ResidentBytes() - runStartBytes_;
   if (grown > kBoundedBytes + kOtherRunBytes) {
     Problem(QStringLiteral("a run's memory grew by %1 bytes after %2 steps")
                 .arg(grown)
-                .arg(main_->Binding().YieldCount() - runStartYield_));
+                .arg(main_->WindowForm().YieldCount() - runStartYield_));
     runStartBytes_ += grown;  // one account per run is enough
   }
 }
@@ -372,7 +372,7 @@ void CarelessStudent::ActDuringRun() {
     // The run ends at its next yield: if the window was closed inside a yield, at the end of that
     // one; if inside a message box between two yields, at the end of the next. The student acts
     // within those; a tick in any later yield means the run has gone on.
-    if (main_->Binding().YieldCount() > closedAtYield_ + 1) {
+    if (main_->WindowForm().YieldCount() > closedAtYield_ + 1) {
       Problem(QStringLiteral("a run went on after its window was closed"));
       closedDuringRun_ = false;
     }
@@ -381,7 +381,7 @@ void CarelessStudent::ActDuringRun() {
   CheckMemory();
   const qint64 elapsed = runClock_.elapsed();
   if (longRun_ && !stopPressed_) {
-    const long long steps = main_->Binding().YieldCount() - runStartYield_;
+    const long long steps = main_->WindowForm().YieldCount() - runStartYield_;
     if (steps < kLongRunSteps && elapsed < kLongRunMilliseconds) return;  // the student waits
     Log(QStringLiteral("after %1 steps of the long sweep, %2 ms").arg(steps).arg(elapsed));
   }
@@ -438,7 +438,7 @@ void CarelessStudent::Problem(const QString& what) {
 
 void CarelessStudent::NoteClosing() {
   closedDuringRun_ = true;
-  closedAtYield_ = main_->Binding().YieldCount();
+  closedAtYield_ = main_->WindowForm().YieldCount();
 }
 
 void CarelessStudent::AnswerMessage() {

@@ -305,7 +305,7 @@ void OtherWindows::ActOnComparison(MainWindow& main) {
       break;
     case 8: {
       QList<int> rows;
-      for (int row = 0; row < main.Runs().rowCount(); ++row) {
+      for (int row = 0; row < main.JournalModel().rowCount(); ++row) {
         if (Chance(0.3)) rows << row;
       }
       log_(QStringLiteral("%1 journal rows on the chart").arg(rows.size()));
@@ -381,7 +381,7 @@ void OtherWindows::ActOnTasks(MainWindow& main) {
       // A good task opens, unless a run goes on or the question about the changes stays.
       const QString path = goodTasks_[Pick(static_cast<int>(goodTasks_.size()))];
       log_(QStringLiteral("open the task %1").arg(path));
-      const bool stays = tasks.HasUnsavedChanges() || main.Binding().RunInProgress();
+      const bool stays = tasks.HasUnsavedChanges() || main.WindowForm().RunInProgress();
       Count(QStringLiteral("tasks opened"));
       if (!tasks.Open(path) && !stays) problem_(QStringLiteral("a good task did not open"));
       break;
@@ -439,6 +439,9 @@ void OtherWindows::ActOnTasks(MainWindow& main) {
       QApplication::sendEvent(&main.Window(), &enter);
       QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(&main.Window(), &drop);
+      // The window opens a dropped file once the drop is over; opened here, its message is
+      // this action's, not one a run showed.
+      QCoreApplication::sendPostedEvents(&main.Window(), QEvent::MetaCall);
       Count(QStringLiteral("files dropped"));
       break;
     }
@@ -477,7 +480,7 @@ void OtherWindows::ActOnLiveModel(MainWindow& main) {
   LiveModelWindow* live = main.LiveModel().Window();
   // During a run of the main window its boxes hold the run's values: the live model is not made
   // from them, and says so.
-  if (!live && main.Binding().RunInProgress()) {
+  if (!live && main.WindowForm().RunInProgress()) {
     log_(QStringLiteral("open the live model during a run"));
     main.LiveModel().Open();
     if (main.LiveModel().Window()) problem_(QStringLiteral("the live model opened during a run"));

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/curve_points.h"
 #include "common/failures.h"
-#include "study/curve_points.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "journal/rounding_level.h"
+#include "analysis/rounding_level.h"
 #include "study/convergence_table.h"
 #include "study_problems.h"
 

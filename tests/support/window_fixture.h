@@ -26,7 +26,7 @@ class WindowTest : public ::testing::Test {
   }
 
   Form1& Window() { return main_->Window(); }
-  QtForm& Form() { return main_->Binding(); }
+  QtForm& Form() { return main_->WindowForm(); }
   CanvasImage& Canvas() { return Window().Picture2()->Canvas(); }
 
   // What the box shows on the screen, once the pending texts are pushed.

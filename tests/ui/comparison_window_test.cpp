@@ -527,7 +527,7 @@ TEST_F(ComparisonWindowTest, RowsChosenInTheJournalShareOneChart) {
   for (const QPointF& p : errorCurves[0]) {
     largestEulerError = std::max(largestEulerError, std::fabs(p.y()));
   }
-  EXPECT_NEAR(largestEulerError, main_->Runs().Runs().Rows()[0].errors.maxErrorS,
+  EXPECT_NEAR(largestEulerError, main_->RunJournal().Rows()[0].errors.maxErrorS,
               1e-9 * largestEulerError);
   window->Quantity()->setCurrentIndex(quantities.indexOf("энергия E(T)"));
   QApplication::processEvents();

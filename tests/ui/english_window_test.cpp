@@ -286,7 +286,7 @@ TEST_F(EnglishWindow, AMessageBoxSpeaksEnglish) {
 // The journal's header and rows in English; the numbers as the locale writes them, a comma here.
 TEST_F(EnglishWindow, TheJournalSpeaksEnglishAndItsNumbersFollowTheLocale) {
   Run(Control::Command3);
-  const JournalTableModel& runs = main_->Runs();
+  const JournalTableModel& runs = main_->JournalModel();
   QStringList header;
   for (int column = 0; column < JournalTableModel::ColumnCount; ++column) {
     if (JournalTableModel::ShownByDefault(column)) {
@@ -308,7 +308,7 @@ TEST_F(EnglishWindow, TheJournalSpeaksEnglishAndItsNumbersFollowTheLocale) {
       << cell(JournalTableModel::FinalValues).toStdString();
 
   // The samples' CSV: headers in English, the numbers under the locale's rules.
-  const QString csv = QString::fromUtf8(SamplesCsv(runs.Runs().Rows().front(), QLocale()));
+  const QString csv = QString::fromUtf8(SamplesCsv(runs.Source().Rows().front(), QLocale()));
   const QStringList lines = csv.split("\r\n");
   ASSERT_GT(lines.size(), 2);
   EXPECT_EQ(lines[0], "step number;T (s);S (m);V (m/s);F (N)");
@@ -366,7 +366,7 @@ TEST(InterfaceLanguages, ShowTheSameNumbers) {
     MessageCatcher messages;
     MainWindow main;
     main.Show();
-    QtForm& form = main.Binding();
+    QtForm& form = main.WindowForm();
     for (Control button : {Control::Command1, Control::Command10, Control::Command18}) {
       QTest::mouseClick(main.Window().Button(button), Qt::LeftButton);
       ASSERT_TRUE(QTest::qWaitFor([&] { return !form.RunInProgress(); }, 60000));
@@ -405,7 +405,7 @@ TEST(InterfaceLanguages, EveryCaptionFitsInBothLanguages) {
     ExpectCaptionsFit(main.Window(), l.name);
     // A run, for a journal with a row.
     QTest::mouseClick(main.Window().Button(Control::Command3), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.Binding().RunInProgress(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.WindowForm().RunInProgress(); }, 60000));
 
     QTest::mouseClick(main.Window().Button(Control::Command6), Qt::LeftButton);
     ASSERT_NE(main.About(), nullptr);

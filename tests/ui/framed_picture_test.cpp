@@ -99,7 +99,7 @@ class FramedPictureTest : public WindowTest {
 TEST(FramedPicture, TheOutlineIsTheRingOfPixelsJustOutsideTheDrawingArea) {
   const QSize area(100, 40);
   const CanvasImage canvas(area, 1.0, Qt::white, Qt::black, QFont());
-  const CanvasFrame frame{area, {}, QFont(), Qt::black};
+  const CanvasFrame frame{area, {}, QFont(), Qt::black, {}};
   const QColor outline(128, 128, 128);
   for (const int scale : {1, 4}) {
     const QImage picture = FramedImage(frame, canvas, scale);
@@ -421,7 +421,7 @@ TEST_F(FramedPictureTest, PrintingToAPdfPrinterGivesOneLandscapePage) {
   journal.ShowColumn(1, false);
   const QDateTime when(QDate(2025, 3, 4), QTime(10, 15));
   const QString text = JournalDocument(*journal.Table(), when)->toPlainText();
-  const QAbstractItemModel& runs = main_->Runs();
+  const QAbstractItemModel& runs = main_->JournalModel();
   EXPECT_TRUE(text.startsWith("Журнал расчетов Velmor1, 04.03.2025 10:15")) << qPrintable(text);
   for (int c = 0; c < runs.columnCount(); ++c) {
     const QString header = runs.headerData(c, Qt::Horizontal).toString();

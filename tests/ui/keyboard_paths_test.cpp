@@ -123,7 +123,7 @@ TEST_F(KeyboardTest, TheCanvasIsATabStopWhoseMenuSavesTheRunsSamples) {
   Window().TextBox(Control::Text1)->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(TabTo("Command9"));
   Press(Qt::Key_Space);  // "Построить график от"
-  ASSERT_EQ(main_->Runs().rowCount(), 1);
+  ASSERT_EQ(main_->JournalModel().rowCount(), 1);
 
   ASSERT_TRUE(TabTo("Picture2"));
   QGuiApplication::clipboard()->clear();
@@ -184,7 +184,8 @@ TEST_F(KeyboardTest, TheJournalOpensInItsTableAndTabGoesOnAlongItsButtons) {
   using Model = JournalTableModel;
   ASSERT_TRUE(journal->Table()->isColumnHidden(Model::TimeOfDay));
   ASSERT_TRUE(TabTo("JournalColumnsButton"));
-  const QString time = main_->Runs().headerData(Model::TimeOfDay, Qt::Horizontal).toString();
+  const QString time =
+      main_->JournalModel().headerData(Model::TimeOfDay, Qt::Horizontal).toString();
   ChooseInMenu(Qt::Key_Space, Qt::NoModifier, time);
   EXPECT_FALSE(journal->Table()->isColumnHidden(Model::TimeOfDay));
   EXPECT_EQ(FocusName(), "JournalColumnsButton");

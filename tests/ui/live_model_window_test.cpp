@@ -169,7 +169,8 @@ TEST_F(LiveModelWindowTest, ASliderAnswersWithTheRunsOfItsValue) {
   EXPECT_EQ(picture->state.h, smaller);
 
   const std::atomic<bool> cancel{false};
-  const LivePicture alone = RunLivePicture(picture->state, TakeSnapshot(main_->Binding()), cancel);
+  const LivePicture alone =
+      RunLivePicture(picture->state, TakeSnapshot(main_->WindowForm()), cancel);
   ASSERT_EQ(picture->curves.size(), alone.curves.size());
   for (std::size_t i = 0; i < alone.curves.size(); ++i) {
     EXPECT_EQ(picture->curves[i].maxErrorS, alone.curves[i].maxErrorS);

@@ -40,7 +40,7 @@ TEST_F(MessageIconTest, EachMessageShowsTheIconOfItsKind) {
       {"a run without samples to save",
        [this] {
          Click(Control::Command1);
-         main_->SaveRunData(main_->Runs().rowCount() - 1);
+         main_->SaveRunData(main_->JournalModel().rowCount() - 1);
        },
        "У расчета №", QMessageBox::Information},
       {"a save into a folder that is not there",

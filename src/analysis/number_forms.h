@@ -6,8 +6,8 @@
 #include <QLocale>
 #include <QString>
 
-// A number of the journal as its table shows it: six significant digits in the user's locale,
-// without group separators, like every number the window writes.
+// A number as the journal's table and the study's show it: six significant digits in the user's
+// locale, without group separators, like every number the window writes.
 inline QString ShortNumber(double value) {
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);

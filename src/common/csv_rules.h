@@ -4,10 +4,11 @@
 #include <QLocale>
 #include <QString>
 
-// How the journal writes CSV files for a spreadsheet of the user's locale: UTF-8 with a byte-order
-// mark, lines ending in CR LF; where the locale's decimal separator is a comma the fields are
-// separated by ";" and the numbers use the decimal comma, otherwise "," and the point. Each number
-// has as many digits as it needs to be read back to the same double.
+// How the program writes every CSV file (the journal, a run's samples, the study's table) for a
+// spreadsheet of the user's locale: UTF-8 with a byte-order mark, lines ending in CR LF; where the
+// locale's decimal separator is a comma the fields are separated by ";" and the numbers use the
+// decimal comma, otherwise "," and the point. Each number has as many digits as it needs to be
+// read back to the same double.
 class CsvRules {
  public:
   explicit CsvRules(const QLocale& locale);
@@ -25,6 +26,3 @@ class CsvRules {
   char separator_;
   char decimalMark_;
 };
-
-// The shortest text that reads back to the same double, with the decimal mark given.
-QByteArray ShortestRoundTrip(double value, char decimalMark);

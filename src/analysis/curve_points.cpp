@@ -6,10 +6,6 @@
 
 #include <QCoreApplication>
 
-#include "journal/run_record.h"
-#include "journal/short_number.h"
-#include "study_run.h"
-
 namespace {
 
 double Energy(const SpringEnergy& e, double S, double V) {
@@ -33,33 +29,6 @@ void WithExact(const CurveRun& run, Point&& point) {
 }
 
 }  // namespace
-
-CurveRun CurveRunOf(const StudyRun& run, const std::optional<SpringEnergy>& energy) {
-  CurveRun curve;
-  curve.name = StudyMethodName(run.method) + QStringLiteral(", h = ") + ShortNumber(run.step);
-  curve.samples = run.samples.Samples();
-  curve.reference = run.reference;
-  curve.energy = energy;
-  return curve;
-}
-
-std::optional<CurveRun> CurveRunOf(const RunRecord& record) {
-  if (record.sampleColumns.isEmpty() || record.sampleColumns[0] != TimeSampleColumns()[0] ||
-      record.samples.Samples().empty()) {
-    return std::nullopt;
-  }
-  // Euler or Runge-Kutta by the method's name; the other buttons by their captions.
-  const QString method =
-      record.button == RunButton::Numerical ? record.method : ButtonCaption(record.button);
-  CurveRun curve;
-  curve.name =
-      QCoreApplication::translate("Study", "№ %1 %2").arg(QString::number(record.number), method);
-  if (record.step) curve.name += QStringLiteral(", h = ") + ShortNumber(*record.step);
-  curve.samples = record.samples.Samples();
-  curve.reference = record.closedForm;
-  curve.energy = record.spring;
-  return curve;
-}
 
 std::vector<CurveQuantity> QuantitiesFor(const std::vector<CurveRun>& runs) {
   std::vector<CurveQuantity> quantities{CurveQuantity::S, CurveQuantity::V, CurveQuantity::F};

@@ -6,12 +6,9 @@
 #include <QPointF>
 #include <QString>
 
-#include "journal/sample_store.h"
-#include "journal/spring_energy.h"
 #include "motion/closed_form_reference.h"
-
-struct RunRecord;
-struct StudyRun;
+#include "sample_store.h"
+#include "spring_energy.h"
 
 // The quantities the curves of several runs can be drawn in, each against T.
 enum class CurveQuantity { S, V, F, ErrorS, AbsErrorS, Energy };
@@ -24,11 +21,6 @@ struct CurveRun {
   ClosedFormReference reference;
   std::optional<SpringEnergy> energy;
 };
-
-// "Эйлер, h = 0,1": a run of the study.
-CurveRun CurveRunOf(const StudyRun& run, const std::optional<SpringEnergy>& energy);
-// "№ 3 Эйлер, h = 0,1": a row of the journal with samples over time; nothing for rows without.
-std::optional<CurveRun> CurveRunOf(const RunRecord& record);
 
 // The quantities that the runs can show: S, V and F always; the error where a run has its closed
 // form; the energy where a run is of the mass on the spring.

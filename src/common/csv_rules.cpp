@@ -2,6 +2,19 @@
 
 #include <charconv>
 
+namespace {
+
+// The shortest text that reads back to the same double, with the decimal mark given.
+QByteArray ShortestRoundTrip(double value, char decimalMark) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  QByteArray text(buffer, static_cast<qsizetype>(result.ptr - buffer));
+  if (decimalMark != '.') text.replace('.', decimalMark);
+  return text;
+}
+
+}  // namespace
+
 CsvRules::CsvRules(const QLocale& locale) {
   const bool comma = locale.decimalPoint() == QStringLiteral(",");
   separator_ = comma ? ';' : ',';
@@ -17,12 +30,4 @@ QByteArray CsvRules::Text(const QString& text) const {
   if (!quoted) return field;
   field.replace("\"", "\"\"");
   return '"' + field + '"';
-}
-
-QByteArray ShortestRoundTrip(double value, char decimalMark) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  QByteArray text(buffer, static_cast<qsizetype>(result.ptr - buffer));
-  if (decimalMark != '.') text.replace('.', decimalMark);
-  return text;
 }

@@ -23,6 +23,7 @@
 #include "app/main_window.h"
 #include "common/numbers.h"
 #include "ui/application_look.h"
+#include "ui/live_model/model_clock.h"
 #include "ui/qt_translations.h"
 #include "window_pictures.h"
 
@@ -146,6 +147,27 @@ int main(int argc, char* argv[]) {
   main.Comparison().ShowJournalRows({0, 1, 2});
   comparison->Quantity()->setCurrentText(QuantityName(CurveQuantity::Energy));
   if (const auto failure = Save(*comparison, folder, "curves.png")) {
+    return Fail(kTool, "", *failure);
+  }
+
+  // "Шаг и устойчивость": the live model of the mass on the spring at h = 0,05 over 100 s, where
+  // Euler diverges, its motion stopped at T = 60 s.
+  comparison->close();
+  lesson.Set(Control::Text35, 0.05);
+  lesson.Set(Control::Text42, 100);
+  main.WindowForm().Flush();
+  main.LiveModel().Open();
+  LiveModelWindow* live = main.LiveModel().Window();
+  {
+    QEventLoop done;
+    QObject::connect(&main.LiveModel().Runner(), &LiveRunner::Finished, &done, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    if (main.LiveModel().Runner().Busy()) done.exec();
+  }
+  QApplication::processEvents();
+  live->Clock()->SetTime(60);
+  QApplication::processEvents();
+  if (const auto failure = Save(*live, folder, "live-model.png")) {
     return Fail(kTool, "", *failure);
   }
   if (!messages.Shown().isEmpty()) return Fail(kTool, "the runs showed ", messages.Shown());

@@ -449,6 +449,14 @@
         <source>Как читать эту вкладку: раздел руководства (F1)</source>
         <translation>How to read this tab: the guide&apos;s section (F1)</translation>
     </message>
+    <message>
+        <source>Живая модель…</source>
+        <translation>Live model…</translation>
+    </message>
+    <message>
+        <source>Те же методы в движении: ползунки пересчитывают их сразу (Ctrl+L).</source>
+        <translation>The same methods in motion: sliders recompute them at once (Ctrl+L).</translation>
+    </message>
 </context>
 <context>
     <name>ControlHints</name>
@@ -970,6 +978,10 @@
     <message>
         <source>Выход</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Н/м</source>
+        <translation>N/m</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1860,321 @@ and only a run that got to its end has an order</translation>
         <source>Масса на пружине до Tk = 100 с. Нажмите «численно методом» с «Эйлера», затем с «Рунге-Кутта», затем «в приращениях», все с шагом 0,1: в журнале Эйлер и приращения «расходится» (ошибка больше самого решения), Рунге-Кутта — нет. С шагом 0,01 Эйлер уже не расходится.</source>
         <translation>The mass on the spring up to Tk = 100 s. Press «numerically by» with «Euler», then with «Runge-Kutta», then «in increments», all at the step 0.1: in the journal Euler and the increments show «diverges» (the error is larger than the solution itself), Runge-Kutta does not. At the step 0.01 Euler no longer diverges.</translation>
     </message>
+    <message>
+        <source>Шаг и устойчивость: потяните ползунок h и посмотрите, когда Эйлер расходится</source>
+        <translation>Step and stability: drag the slider h and see when Euler diverges</translation>
+    </message>
+    <message>
+        <source>Масса на пружине до Tk = 100 с в окне «Живая модель», шаг h = 0,01: Эйлер идет рядом с точным решением. Потяните ползунок h вправо (стрелка → или PgUp): уже при h = 0,025 у Эйлера подпись «расходится», его брусок уходит за край, а энергия пружины растет; Рунге-Кутта не расходится и при h = 0,2. Пробел пускает и останавливает движение.</source>
+        <translation>The mass on the spring up to Tk = 100 s in the window “Live model”, step h = 0.01: Euler keeps close to the exact solution. Drag the slider h to the right (arrow → or PgUp): already at h = 0.025 Euler’s label says “diverges”, its block runs off the edge and the spring’s energy grows; Runge-Kutta does not diverge even at h = 0.2. Space starts and stops the motion.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveModel</name>
+    <message>
+        <source>Дождитесь конца расчета в главном окне.</source>
+        <translation>Wait for the end of the run in the main window.</translation>
+    </message>
+    <message>
+        <source>Значения перенесены в главное окно; «Вернуть главное окно» отменяет перенос.</source>
+        <translation>The values are in the main window now; “Restore the main window” takes the transfer back.</translation>
+    </message>
+    <message>
+        <source>В главном окне снова прежние значения.</source>
+        <translation>The main window holds its earlier values again.</translation>
+    </message>
+    <message>
+        <source>точное решение</source>
+        <translation>exact solution</translation>
+    </message>
+    <message>
+        <source>Эйлер</source>
+        <translation>Euler</translation>
+    </message>
+    <message>
+        <source>Рунге-Кутта</source>
+        <translation>Runge-Kutta</translation>
+    </message>
+    <message>
+        <source>в приращениях</source>
+        <translation>in increments</translation>
+    </message>
+    <message>
+        <source>нет точного решения</source>
+        <translation>no exact solution</translation>
+    </message>
+    <message>
+        <source>нет точного решения при T = %1: %2</source>
+        <translation>no exact solution at T = %1: %2</translation>
+    </message>
+    <message>
+        <source>не хватило памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>Tk / h = %1 шагов, а живая модель делает не больше %2: увеличьте шаг h или уменьшите Tk</source>
+        <translation>Tk / h = %1 steps, but the live model makes at most %2: make the step h larger or Tk smaller</translation>
+    </message>
+    <message>
+        <source>метод</source>
+        <translation>method</translation>
+    </message>
+    <message>
+        <source>S, м</source>
+        <translation>S, m</translation>
+    </message>
+    <message>
+        <source>V, м/с</source>
+        <translation>V, m/s</translation>
+    </message>
+    <message>
+        <source>S − S точн, м</source>
+        <translation>S − S exact, m</translation>
+    </message>
+    <message>
+        <source>итог</source>
+        <translation>result</translation>
+    </message>
+    <message>
+        <source>Значения в момент курсора</source>
+        <translation>Values at the cursor</translation>
+    </message>
+    <message>
+        <source>По строке на метод: путь S, скорость V и ошибка S − S точн в момент времени курсора, и чем закончился расчет.</source>
+        <translation>A row per method: distance S, speed V and the error S − S exact at the cursor’s time, and how the run ended.</translation>
+    </message>
+    <message>
+        <source>E = m1·V²/2 + C·S²/2, Дж</source>
+        <translation>E = m1·V²/2 + C·S²/2, J</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>T, с</source>
+        <translation>T, s</translation>
+    </message>
+    <message>
+        <source>Потяните мышью по графику (или ←, →, Home, End), чтобы передвинуть время</source>
+        <translation>Drag across the chart (or use ←, →, Home, End) to move the time</translation>
+    </message>
+    <message>
+        <source>путь S(T)</source>
+        <translation>distance S(T)</translation>
+    </message>
+    <message>
+        <source>скорость V(T)</source>
+        <translation>speed V(T)</translation>
+    </message>
+    <message>
+        <source>ошибка S − S точн</source>
+        <translation>error S − S exact</translation>
+    </message>
+    <message>
+        <source>энергия пружины E(T)</source>
+        <translation>energy of the spring E(T)</translation>
+    </message>
+    <message>
+        <source>масса на пружине под силой cos(w·T)</source>
+        <translation>mass on a spring under the force cos(w·T)</translation>
+    </message>
+    <message>
+        <source>ракета</source>
+        <translation>rocket</translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Значения</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Методы</source>
+        <translation>Methods</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Живая модель</source>
+        <translation>Live model</translation>
+    </message>
+    <message>
+        <source>Величина на графике</source>
+        <translation>Quantity on the chart</translation>
+    </message>
+    <message>
+        <source>На &amp;графике:</source>
+        <translation>On the &amp;chart:</translation>
+    </message>
+    <message>
+        <source>Перенести в главное окно</source>
+        <translation>Transfer to the main window</translation>
+    </message>
+    <message>
+        <source>Записать задачу и значения живой модели в поля главного окна (одним шагом; «Вернуть главное окно» отменяет его).</source>
+        <translation>Write the live model’s problem and values into the main window’s boxes (in one step; “Restore the main window” takes it back).</translation>
+    </message>
+    <message>
+        <source>Вернуть главное окно</source>
+        <translation>Restore the main window</translation>
+    </message>
+    <message>
+        <source>Вернуть поля главного окна к тому, что в них было до переноса.</source>
+        <translation>Put back into the main window’s boxes what they held before the transfer.</translation>
+    </message>
+    <message>
+        <source>Движение…</source>
+        <translation>Motion…</translation>
+    </message>
+    <message>
+        <source>График…</source>
+        <translation>Chart…</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Движение</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Руководство: живая модель</source>
+        <translation>Guide: live model</translation>
+    </message>
+    <message>
+        <source>Раздел руководства (F1)</source>
+        <translation>Section of the guide (F1)</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>считается…</source>
+        <translation>computing…</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Пуск и пауза движения (пробел)</source>
+        <translation>Play and pause the motion (Space)</translation>
+    </message>
+    <message>
+        <source>Скорость движения</source>
+        <translation>Speed of the motion</translation>
+    </message>
+    <message>
+        <source>Во сколько раз модельное время идет быстрее настоящего</source>
+        <translation>How many times faster than real time the model’s time runs</translation>
+    </message>
+    <message>
+        <source>С&amp;корость:</source>
+        <translation>S&amp;peed:</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>движение </source>
+        <translation>motion </translation>
+    </message>
+    <message>
+        <source>живой график </source>
+        <translation>live chart </translation>
+    </message>
+    <message>
+        <source>рисунок не удалось нарисовать</source>
+        <translation>the picture could not be drawn</translation>
+    </message>
+    <message>
+        <source>Масса на пружине: по строке на метод, сверху точное решение; брусок сдвинут на S от положения покоя. </source>
+        <translation>Mass on a spring: a row per method, the exact solution at the top; each block is moved by S from its rest position. </translation>
+    </message>
+    <message>
+        <source>Ракеты рядом, по одной на метод; высота каждой — ее путь S по шкале слева. </source>
+        <translation>Rockets side by side, one per method; the height of each is its distance S on the scale at the left. </translation>
+    </message>
+    <message>
+        <source>Velmor1: живая модель</source>
+        <translation>Velmor1: live model</translation>
+    </message>
+    <message>
+        <source>км</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Не выбран ни один метод</source>
+        <translation>No method is chosen</translation>
+    </message>
+    <message>
+        <source>шаг по времени</source>
+        <translation>time step</translation>
+    </message>
+    <message>
+        <source>время конца расчета</source>
+        <translation>end time of the run</translation>
+    </message>
+    <message>
+        <source>жесткость пружины</source>
+        <translation>stiffness of the spring</translation>
+    </message>
+    <message>
+        <source>масса</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>круговая частота силы</source>
+        <translation>circular frequency of the force</translation>
+    </message>
+    <message>
+        <source>скорость при T = 0</source>
+        <translation>speed at T = 0</translation>
+    </message>
+    <message>
+        <source>скорость истечения на стенде</source>
+        <translation>exhaust speed at the test stand</translation>
+    </message>
+    <message>
+        <source>мощность двигателя</source>
+        <translation>engine power</translation>
+    </message>
+    <message>
+        <source>ползунок от %1 до %2 %3%4</source>
+        <translation>slider from %1 to %2 %3%4</translation>
+    </message>
+    <message>
+        <source>, логарифмическая шкала: шаг ползунка умножает значение</source>
+        <translation>, logarithmic scale: a step of the slider multiplies the value</translation>
+    </message>
+    <message>
+        <source>число; Enter или переход к другому полю пересчитывает модель</source>
+        <translation>a number; Enter or moving to another box recomputes the model</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не подходит, нужно число%3</source>
+        <translation>%1: “%2” does not fit, a number%3 is needed</translation>
+    </message>
+    <message>
+        <source> больше нуля</source>
+        <translation> above zero</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1926,6 +2253,10 @@ and only a run that got to its end has an order</translation>
     <message>
         <source>Руководство</source>
         <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Живая модель…</source>
+        <translation>Live model…</translation>
     </message>
 </context>
 <context>
@@ -2589,6 +2920,30 @@ and only a run that got to its end has an order</translation>
     <message>
         <source>Урок «%1»</source>
         <translation>Lesson «%1»</translation>
+    </message>
+    <message>
+        <source>живая модель: %1</source>
+        <translation>live model: %1</translation>
+    </message>
+    <message>
+        <source>задача не «spring» и не «rocket»</source>
+        <translation>the problem is neither “spring” nor “rocket”</translation>
+    </message>
+    <message>
+        <source>живая модель: «%1» — не подходящее число</source>
+        <translation>live model: “%1” is not a fitting number</translation>
+    </message>
+    <message>
+        <source>«methods» — не объект</source>
+        <translation>“methods” is not an object</translation>
+    </message>
+    <message>
+        <source>метод — не true и не false</source>
+        <translation>a method is neither true nor false</translation>
+    </message>
+    <message>
+        <source>«speed» — не число больше нуля</source>
+        <translation>“speed” is not a number above zero</translation>
     </message>
 </context>
 </TS>

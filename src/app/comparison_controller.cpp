@@ -53,6 +53,8 @@ void ComparisonController::Open() {
                      [this] { SaveTable(); });
     QObject::connect(window_, &ComparisonWindow::HelpRequested, this,
                      &ComparisonController::HelpRequested);
+    QObject::connect(window_, &ComparisonWindow::LiveModelRequested, this,
+                     &ComparisonController::LiveModelRequested);
     QObject::connect(window_, &ComparisonWindow::StudyCurvesRequested, window_, [this] {
       if (!Shown() || !window_) return;
       RunWithMemoryFor(window_, CurvesOnTheChart(),

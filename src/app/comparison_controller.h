@@ -41,6 +41,8 @@ class ComparisonController : public QObject {
  signals:
   // The window's F1 and "?": the guide at the section given.
   void HelpRequested(const QString& section);
+  // The window's "Живая модель…" (or Ctrl+L there).
+  void LiveModelRequested();
 
  private:
   void Calculate(int halvings);

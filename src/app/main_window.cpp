@@ -111,7 +111,8 @@ MainWindow::MainWindow()
     return (window_.isVisible() ? 1 : 0) + (about_ && about_->isVisible() ? 1 : 0) +
            (journal_ && journal_->isVisible() ? 1 : 0) +
            (comparison && comparison->isVisible() ? 1 : 0) +
-           (guide_ && guide_->isVisible() ? 1 : 0);
+           (guide_ && guide_->isVisible() ? 1 : 0) +
+           (live_.Window() && live_.Window()->isVisible() ? 1 : 0);
   };
 
   openJournal_ =
@@ -136,6 +137,17 @@ MainWindow::MainWindow()
   QObject::connect(openComparison_, &QAction::triggered, &window_, [this] { comparison_.Open(); });
   window_.addAction(openComparison_);
   window_.Picture2()->addAction(openComparison_);
+  // Ctrl+L: the live model beside the main window.
+  openLiveModel_ =
+      new QAction(QCoreApplication::translate("MainWindow", "Живая модель…"), &window_);
+  openLiveModel_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  openLiveModel_->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(openLiveModel_, &QAction::triggered, &window_, [this] { live_.Open(); });
+  window_.addAction(openLiveModel_);
+  window_.Picture2()->addAction(openLiveModel_);
+  live_.showHelp = [this] { OpenGuide(QString::fromLatin1(guide_sections::kLiveModel)); };
+  QObject::connect(&comparison_, &ComparisonController::LiveModelRequested, &window_,
+                   [this] { live_.Open(); });
   pace_ = MakePaceMenu(form_.Pacing(), &window_);
   window_.Picture2()->SetPaceMenu(pace_);
   QObject::connect(&window_, &Form1::Closed, &window_,
@@ -180,6 +192,7 @@ void MainWindow::BuildMenuBar() {
 
   menu_.view->addAction(openJournal_);
   menu_.view->addAction(openComparison_);
+  menu_.view->addAction(openLiveModel_);
   menu_.view->addAction(window_.Picture2()->LargeViewAction());
   menu_.view->addSeparator();
   menu_.view->addMenu(pace_);
@@ -234,6 +247,9 @@ void MainWindow::WatchTasks() {
     QObject::connect(window_.Check(check), &QCheckBox::toggled, &window_, inputChanged);
   }
   tasks_.changed = [this] { ShowTaskState(); };
+  tasks_.liveModelState = [this] { return live_.State(); };
+  tasks_.openLiveModel = [this](const LiveModelState& state) { live_.OpenWith(state); };
+  live_.edited = inputChanged;
   window_.mayClose = [this] { return tasks_.MayClose(); };
   // Opened once the drop is over, so that a message does not hold up the dragging program.
   QObject::connect(
@@ -340,4 +356,5 @@ void MainWindow::Exit() {
   if (journal_) journal_->close();
   if (guide_) guide_->close();
   if (ComparisonWindow* comparison = comparison_.Window()) comparison->close();
+  if (LiveModelWindow* live = live_.Window()) live->close();
 }

@@ -5,6 +5,7 @@
 #include "comparison_controller.h"
 #include "journal/journal_recorder.h"
 #include "journal/journal_table_model.h"
+#include "live_model_controller.h"
 #include "main_menu.h"
 #include "picture_runs.h"
 #include "task_session.h"
@@ -47,6 +48,8 @@ class MainWindow {
   QAction* SaveLastRunAction() const { return saveLastRun_; }
   // "Сравнение методов…" (Ctrl+M): the main window's, the journal's and the canvas's menu's.
   ComparisonController& Comparison() { return comparison_; }
+  // "Живая модель…" (Ctrl+L): the main window's, the canvas's menu's and the comparison window's.
+  LiveModelController& LiveModel() { return live_; }
 
   void OpenJournal();
   // Asks for a file and writes the samples of the run in the journal's row given.
@@ -85,12 +88,14 @@ class MainWindow {
   PictureRuns pictureRuns_;  // what the runs drew, for the legend of the canvas's pictures
   CsvFileSaver saver_;
   ComparisonController comparison_{form_, journalModel_, saver_};
+  LiveModelController live_{form_, window_};
   QPointer<Form2> about_;
   QPointer<GuideWindow> guide_;
   QPointer<JournalWindow> journal_;
   QList<bool> journalColumns_;  // the columns the journal window shows, while the program runs
   QAction* openComparison_ = nullptr;
   QAction* openJournal_ = nullptr;
+  QAction* openLiveModel_ = nullptr;
   QAction* saveLastRun_ = nullptr;
   QMenu* pace_ = nullptr;  // "Темп показа", in the canvas's menu and under "Вид"
   TaskSession tasks_;

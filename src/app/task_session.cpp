@@ -137,6 +137,7 @@ bool TaskSession::Load(const QString& path) {
   }
   StartAfresh(form_);
   ApplyTask(form_, reading.task);
+  if (reading.task.liveModel && openLiveModel) openLiveModel(*reading.task.liveModel);
   Attach(absolute, reading.task.comment);
   if (!reading.unknownNames.isEmpty()) {
     const QStringList& names = reading.unknownNames;
@@ -199,7 +200,9 @@ bool TaskSession::Write(const QString& path, const QString& comment) {
                    MessageKind::Warning);
     return false;
   }
-  const QByteArray bytes = TaskToJson(TaskFromForm(form_, comment), QLocale());
+  TaskRecord task = TaskFromForm(form_, comment);
+  if (liveModelState) task.liveModel = liveModelState();
+  const QByteArray bytes = TaskToJson(task, QLocale());
   if (const std::optional<QString> reason = WriteWholeFile(path, bytes)) {
     ShowMessageBox(
         &window_,
@@ -254,7 +257,7 @@ bool TaskSession::RefusedDuringRun(const QString& action) {
 
 void TaskSession::InputsChanged() {
   if (path_.isEmpty()) return;
-  const bool modified = TaskFromForm(form_, comment_) != saved_;
+  const bool modified = Current(comment_) != saved_;
   if (modified == modified_) return;
   modified_ = modified;
   ShowState();
@@ -279,9 +282,19 @@ void TaskSession::Attach(const QString& path, const QString& comment) {
     folder_ = QFileInfo(path).absolutePath();
   }
   saved_ = TaskFromForm(form_, comment_);
+  if (liveModelState) saved_.liveModel = liveModelState();
   modified_ = false;
   Remember(path);
   ShowState();
+}
+
+TaskRecord TaskSession::Current(const QString& comment) const {
+  TaskRecord task = TaskFromForm(form_, comment);
+  task.liveModel = saved_.liveModel;
+  if (liveModelState) {
+    if (std::optional<LiveModelState> live = liveModelState()) task.liveModel = live;
+  }
+  return task;
 }
 
 void TaskSession::SetLessonFolder(const QString& folder) {

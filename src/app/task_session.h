@@ -55,6 +55,10 @@ class TaskSession {
 
   // Called after the file, its comment, the mark or the recent files have changed.
   std::function<void()> changed;
+  // The live model: its state while its window is open (saved with the task), and what opens it
+  // with a task's state.
+  std::function<std::optional<LiveModelState>()> liveModelState;
+  std::function<void(const LiveModelState& state)> openLiveModel;
 
   // The dialogs; Qt's own by default, a test puts its answers here.
   std::function<QString(QWidget* parent, const QString& folder)> chooseFileToOpen;
@@ -79,6 +83,9 @@ class TaskSession {
   bool RefusedDuringRun(const QString& action);
   bool Write(const QString& path, const QString& comment);
   bool InLessonFolder(const QString& path) const;
+  // The task the window holds now: the Form's inputs and the live model's state while it is
+  // open (a closed live model leaves the task's own as it was).
+  TaskRecord Current(const QString& comment) const;
   // The window now holds exactly the task of the file at path.
   void Attach(const QString& path, const QString& comment);
   // The task's file is no longer the one the window opened or saved: another time or size.

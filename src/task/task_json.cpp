@@ -10,6 +10,7 @@
 
 #include "shown_name.h"
 #include "task_controls.h"
+#include "task_live_model.h"
 #include "task_numbers.h"
 
 namespace {
@@ -20,6 +21,7 @@ const QString kComment = QStringLiteral("comment");
 const QString kBoxes = QStringLiteral("boxes");
 const QString kOptions = QStringLiteral("options");
 const QString kChecks = QStringLiteral("checks");
+const QString kLiveModel = QStringLiteral("liveModel");
 
 bool Holds(const std::vector<Control>& controls, Control control) {
   return std::find(controls.begin(), controls.end(), control) != controls.end();
@@ -135,6 +137,7 @@ QByteArray TaskToJson(const TaskRecord& task, const QLocale& user) {
   root[kBoxes] = boxes;
   root[kOptions] = options;
   root[kChecks] = checks;
+  if (task.liveModel) root[kLiveModel] = LiveModelToJson(*task.liveModel);
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -178,15 +181,23 @@ TaskReading TaskFromJson(const QByteArray& bytes, const QLocale& user) {
   }
   reading.task.comment = comment.toString();
 
-  QJsonObject boxes, options, checks;
+  // Version 1 knew no live model: such a key there is skipped like any other it did not know.
+  const bool withLiveModel = root.value(kVersion).toInt() >= 2 && root.contains(kLiveModel);
+  QJsonObject boxes, options, checks, live;
   if (!Section(root, kBoxes, boxes, reading.failure) ||
       !Section(root, kOptions, options, reading.failure) ||
-      !Section(root, kChecks, checks, reading.failure)) {
+      !Section(root, kChecks, checks, reading.failure) ||
+      (withLiveModel && !Section(root, kLiveModel, live, reading.failure))) {
     return reading;
   }
   ReadBoxes(boxes, user, reading);
   if (reading.Read()) ReadOptions(options, reading);
   if (reading.Read()) ReadChecks(checks, reading);
+  if (reading.Read() && withLiveModel) {
+    LiveModelReading state = LiveModelFromJson(live);
+    reading.failure = state.failure;
+    reading.task.liveModel = state.state;
+  }
   if (!reading.Read()) reading.task = {};
   return reading;
 }

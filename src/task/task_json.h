@@ -11,10 +11,17 @@
 //   {"format": "velmor1-task", "version": 1, "comment": "...",
 //    "boxes": {"Text1": "1000", ...}, "options": {"Frame1": "Option1", ...},
 //    "checks": {"Check1": false, ...}}
-// with the numbers of the boxes written with a decimal point.
+// with the numbers of the boxes written with a decimal point. Version 2 adds, where the task
+// keeps the live model, the object
+//    "liveModel": {"problem": "spring" or "rocket", "h": 0.05, "Tk": 20, "C": 1000, "m1": 1000,
+//                  "w": 0.5, "Vn": 0, "Vgo": 200, "P": 100,
+//                  "methods": {"exact": true, "euler": true, "rungeKutta": true,
+//                              "increments": true}, "speed": 1}
+// with its values as JSON numbers; a task without it is written as version 1 wrote it, but for
+// the version. Files of version 1 are read as they always were.
 
 inline constexpr char kTaskFormatName[] = "velmor1-task";
-inline constexpr int kTaskFormatVersion = 1;
+inline constexpr int kTaskFormatVersion = 2;
 
 QByteArray TaskToJson(const TaskRecord& task, const QLocale& user);
 

@@ -82,11 +82,19 @@ ComparisonWindow::ComparisonWindow(QWidget* parent)
   connect(help, &QPushButton::clicked, this, showSection);
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
           showSection);
+  auto* live =
+      Button(QCoreApplication::translate("Comparison", "Живая модель…"), "OpenLiveModel", this);
+  live->setToolTip(QCoreApplication::translate(
+      "Comparison", "Те же методы в движении: ползунки пересчитывают их сразу (Ctrl+L)."));
+  connect(live, &QPushButton::clicked, this, &ComparisonWindow::LiveModelRequested);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
+          &ComparisonWindow::LiveModelRequested);
   status_ = new StatusLine(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(status_, 1);
+  bottom->addWidget(live);
   bottom->addWidget(help);
   bottom->addWidget(close);
   layout->addLayout(bottom);

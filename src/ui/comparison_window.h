@@ -92,6 +92,8 @@ class ComparisonWindow : public QWidget {
   void StudyCurvesRequested();
   // F1 and "?": the guide at the section given, the one on the tab in view.
   void HelpRequested(const QString& section);
+  // "Живая модель…" and Ctrl+L: the live model beside the main window.
+  void LiveModelRequested();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

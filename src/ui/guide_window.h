@@ -19,6 +19,7 @@ inline constexpr char kStart[] = "main";
 inline constexpr char kJournal[] = "journal";
 inline constexpr char kComparison[] = "comparison";
 inline constexpr char kCurves[] = "curves";
+inline constexpr char kLiveModel[] = "live-model";
 }  // namespace guide_sections
 
 // The guide in the program's resources, in the language of the interface.

@@ -28,8 +28,8 @@
 namespace {
 
 // The sections of the guide, in its order, and the windows that open it at one of them.
-const QStringList kSections = {"main",       "journal", "comparison", "curves",  "pictures",
-                               "large-view", "pace",    "tasks",      "keyboard"};
+const QStringList kSections = {"main",     "journal",    "comparison", "curves", "live-model",
+                               "pictures", "large-view", "pace",       "tasks",  "keyboard"};
 
 // The names of the images the guide's text shows.
 QStringList Images(const QTextDocument& document) {
@@ -137,7 +137,7 @@ TEST_F(GuideTest, ThePicturesAreThoseTheBuildTookOfTheWindows) {
   OpenFromTheMenu();
   QTextDocument* document = Guide().Text()->document();
   const QStringList names = Images(*document);
-  ASSERT_EQ(names.size(), 4);
+  ASSERT_EQ(names.size(), 5);
   // A window wider than 720 pixels is scaled down to that width.
   const struct {
     const char* name;
@@ -145,7 +145,8 @@ TEST_F(GuideTest, ThePicturesAreThoseTheBuildTookOfTheWindows) {
   } pictures[] = {{"main-window", Window().size()},
                   {"journal", QSize(720, 327)},
                   {"comparison", QSize(720, 619)},
-                  {"curves", QSize(720, 619)}};
+                  {"curves", QSize(720, 619)},
+                  {"live-model", QSize(720, 525)}};
   for (const auto& picture : pictures) {
     const QString file = QStringLiteral(":/guide/pictures/ru/%1.png").arg(picture.name);
     const QImage image(file);

@@ -17,6 +17,9 @@
 
 #include "app/comparison_views.h"
 #include "task/task_json.h"
+#include "ui/live_model/live_controls.h"
+#include "ui/live_model/live_model_window.h"
+#include "ui/live_model/slider_box.h"
 #include "window_fixture.h"
 
 namespace {
@@ -71,6 +74,36 @@ class LessonDriver {
   void ExpectEnding(int number, const char* ending) const {
     EXPECT_EQ(Row(number).ending, QString::fromUtf8(ending)) << "row " << number;
   }
+  // The live model's picture once its runs for the step typed into its box h have ended.
+  const LivePicture& LiveAtStep(const char* h) {
+    LiveModelWindow* live = main_.LiveModel().Window();
+    QLineEdit* box = live->Controls()->Value(LiveValue::h)->Box();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromUtf8(h));
+    QTest::keyClick(box, Qt::Key_Return);
+    return AwaitLive();
+  }
+  const LivePicture& AwaitLive() {
+    const LiveRunner& runner = main_.LiveModel().Runner();
+    LiveModelWindow* live = main_.LiveModel().Window();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return !runner.Busy() && live->Picture() &&
+                 live->Picture()->generation == runner.Generation();
+        },
+        20000));
+    return *live->Picture();
+  }
+  // Whether the method's curve diverges in the live model's picture.
+  static bool Diverges(const LivePicture& picture, LiveMethod method) {
+    for (const LiveCurve& curve : picture.curves) {
+      if (curve.method == method) return curve.ending == QStringLiteral("расходится");
+    }
+    ADD_FAILURE() << "no curve of " << LiveMethodName(method).toStdString();
+    return false;
+  }
+
   // What a box shows, as a number.
   double Number(Control box) {
     main_.WindowForm().Flush();
@@ -193,6 +226,17 @@ const std::map<QString, std::function<void(LessonDriver&)>>& Follow() {
          t.ExpectEnding(2, "выполнен");
          t.ExpectEnding(3, "расходится");
          t.ExpectEnding(4, "выполнен");
+       }},
+      {"step-and-stability.velmor1",
+       [](LessonDriver& t) {
+         ASSERT_TRUE(t.Main().LiveModel().Window());
+         const LivePicture& start = t.AwaitLive();
+         EXPECT_EQ(start.state.h, 0.01);
+         EXPECT_EQ(start.endTime, 100);
+         EXPECT_FALSE(LessonDriver::Diverges(start, LiveMethod::Euler));
+         EXPECT_FALSE(LessonDriver::Diverges(t.LiveAtStep("0,02"), LiveMethod::Euler));
+         EXPECT_TRUE(LessonDriver::Diverges(t.LiveAtStep("0,025"), LiveMethod::Euler));
+         EXPECT_FALSE(LessonDriver::Diverges(t.LiveAtStep("0,2"), LiveMethod::RungeKutta));
        }},
   };
   return follow;

@@ -55,7 +55,7 @@ TEST_F(MenuBarTest, EveryEntryStandsInItsMenuWithItsShortcut) {
                                        }));
   EXPECT_EQ(Entries(menu("ViewMenu")),
             QStringList({"Журнал расчетов…\tCtrl+J", "Сравнение методов…\tCtrl+M",
-                         "Рисунок крупно\tF11", "-", "Темп показа >"}));
+                         "Живая модель…\tCtrl+L", "Рисунок крупно\tF11", "-", "Темп показа >"}));
   EXPECT_EQ(Entries(menu("HelpMenu")), QStringList({"Руководство\t", "О программе\tF1"}));
   // The picture's entry and the journal's are those of the canvas's menu: one action each.
   EXPECT_EQ(menu("FileMenu")->actions()[7], Window().Picture2()->SaveAction());

@@ -175,7 +175,7 @@ TEST_F(TaskWindowTest, ABadFileGivesItsMessageAndChangesNothing) {
       {"not-json.velmor1", "m1 = 1000", {}, "это не текст JSON"},
       {"other.velmor1", R"({"format": "other", "version": 1})", {}, "это не задание Velmor1"},
       {"newer.velmor1",
-       R"({"format": "velmor1-task", "version": 2})",
+       R"({"format": "velmor1-task", "version": 3})",
        {},
        "задание сохранено более новой версией программы"},
       {"wrong-type.velmor1",

@@ -4,18 +4,22 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,6 +30,10 @@
 #include "app/main_window.h"
 #include "ui/guide_window.h"
 #include "ui/large_view.h"
+#include "ui/live_model/live_controls.h"
+#include "ui/live_model/live_model_window.h"
+#include "ui/live_model/model_clock.h"
+#include "ui/live_model/slider_box.h"
 #include "ui/picture_box.h"
 
 namespace {
@@ -189,6 +197,9 @@ void OtherWindows::PrepareOpened(MainWindow& main) {
   if (ComparisonWindow* comparison = main.Comparison().Window()) {
     comparison->chooseChartPath = main.Window().Picture2()->choosePicturePath;
   }
+  if (LiveModelWindow* live = main.LiveModel().Window()) {
+    live->choosePicturePath = main.Window().Picture2()->choosePicturePath;
+  }
 }
 
 void OtherWindows::Act(MainWindow& main) {
@@ -196,12 +207,14 @@ void OtherWindows::Act(MainWindow& main) {
   const int kind = Pick(100);
   if (kind < 35) {
     ActOnComparison(main);
-  } else if (kind < 55) {
+  } else if (kind < 52) {
     ActOnJournal(main);
-  } else if (kind < 75) {
+  } else if (kind < 68) {
     ActOnTasks(main);
-  } else if (kind < 87) {
+  } else if (kind < 78) {
     ActOnMenus(main);
+  } else if (kind < 87) {
+    ActOnLiveModel(main);
   } else if (kind < 95) {
     ActOnLargeView(main);
   } else {
@@ -461,6 +474,79 @@ void OtherWindows::ActOnMenus(MainWindow& main) {
   log_(QStringLiteral("menu entry \"%1\"").arg(entry->text()));
   Count(QStringLiteral("menu entries"));
   entry->trigger();
+}
+
+void OtherWindows::ActOnLiveModel(MainWindow& main) {
+  LiveModelWindow* live = main.LiveModel().Window();
+  // During a run of the main window its boxes hold the run's values: the live model is not made
+  // from them, and says so.
+  if (!live && main.WindowForm().RunInProgress()) {
+    log_(QStringLiteral("open the live model during a run"));
+    main.LiveModel().Open();
+    if (main.LiveModel().Window()) problem_(QStringLiteral("the live model opened during a run"));
+    return;
+  }
+  if (!live || Chance(0.08)) {
+    OpenWindow(
+        QStringLiteral("live model"), [&] { main.LiveModel().Open(); },
+        [&]() -> QWidget* { return main.LiveModel().Window(); });
+    return;
+  }
+  const std::span<const LiveValueRange> values = LiveValuesOf(live->State().problem);
+  SliderBox* box = live->Controls()->Value(values[Pick(static_cast<int>(values.size()))].value);
+  switch (Pick(9)) {
+    case 0:
+    case 1: {
+      QSlider* slider = box->Slider();
+      log_(QStringLiteral("drag the live model's slider %1").arg(box->objectName()));
+      for (int i = Pick(20); i >= 0; --i) {
+        slider->setValue(slider->minimum() + Pick(slider->maximum() - slider->minimum() + 1));
+      }
+      break;
+    }
+    case 2: {
+      const QString texts[] = {QStringLiteral("abc"),    QStringLiteral("0"),
+                               QStringLiteral("-1"),     QStringLiteral("1e308"),
+                               QStringLiteral("0,0001"), QStringLiteral("0,3"),
+                               QStringLiteral("  12 "),  QString()};
+      const QString& text = texts[Pick(static_cast<int>(std::size(texts)))];
+      log_(QStringLiteral("type \"%1\" into the live model's %2").arg(text, box->objectName()));
+      box->Box()->setText(text);
+      emit box->Box()->editingFinished();
+      break;
+    }
+    case 3: {
+      const LiveMethod method = kLiveMethods[Pick(static_cast<int>(kLiveMethodCount))];
+      log_(QStringLiteral("the live model's method %1").arg(LiveMethodName(method)));
+      live->Controls()->Method(method)->click();
+      break;
+    }
+    case 4:
+      log_(QStringLiteral("the live model's other problem"));
+      live->Controls()
+          ->ProblemButton(live->State().problem == LiveProblem::Spring ? LiveProblem::Rocket
+                                                                       : LiveProblem::Spring)
+          ->click();
+      break;
+    case 5:
+      log_(QStringLiteral("play or pause the live model at another speed"));
+      live->SpeedChoice()->setCurrentIndex(Pick(live->SpeedChoice()->count()));
+      emit live->SpeedChoice()->activated(live->SpeedChoice()->currentIndex());
+      live->Clock()->Toggle();
+      break;
+    case 6:
+      log_(QStringLiteral("transfer the live model, or take it back"));
+      (Chance(0.5) ? live->TransferButton() : live->UndoButton())->click();
+      break;
+    case 7:
+      log_(QStringLiteral("save a picture of the live model"));
+      live->SavePicture(Chance(0.5));
+      break;
+    default:
+      log_(QStringLiteral("close the live model"));
+      live->close();
+      break;
+  }
 }
 
 void OtherWindows::ActOnJournal(MainWindow& main) {

@@ -18,7 +18,9 @@ class QWidget;
 // wheel and by a rectangle, the chart and the table saved), the large view (opened, full screen,
 // closed), the pace, task files (good ones, bad ones, a pipe, a folder, a missing one; saved,
 // saved as, reset, dropped, chosen among the recent ones, changed on disk meanwhile), every entry
-// of the menu bar, and the journal window with its buttons, its column menu and its guide. Every
+// of the menu bar, the journal window with its buttons, its column menu and its guide, and the
+// live model (its sliders dragged, its boxes typed into, its problem and methods changed, played,
+// transferred and taken back, its pictures saved). Every
 // dialog answers at random with files in a folder of the student's own (or a folder that does not
 // exist); no dialog of Qt's is left to wait for a user. It notes as problems a study that does not
 // end soon after "Отменить", a good task file that does not open, and a window that does not show.
@@ -48,6 +50,7 @@ class OtherWindows {
   void ActOnTasks(MainWindow& main);
   void ActOnMenus(MainWindow& main);
   void ActOnJournal(MainWindow& main);
+  void ActOnLiveModel(MainWindow& main);
   // Opens the window as its entry or button does and counts it; one that does not show is a
   // problem.
   void OpenWindow(const QString& name, const std::function<void()>& open,

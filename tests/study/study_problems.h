@@ -8,8 +8,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include "common/memory_form.h"
 #include "common/numbers.h"
+#include "journal/journal.h"
+#include "journal/journal_recorder.h"
 #include "study/study_inputs.h"
 #include "study/study_run.h"
 #include "study/study_runner.h"
@@ -41,6 +45,17 @@ inline StudyRun RunAlone(const StudyInputs& in, StudyMethod method, int halving)
   const std::atomic<bool> cancel{false};
   std::atomic<std::int64_t> progress{0};
   return RunStudyRun(in, method, halving, cancel, progress);
+}
+
+// The journal's row of one click of a button on the form.
+inline RunRecord JournalRowOfClick(StudyForm& f, void (*click)(Form&)) {
+  Journal journal;
+  JournalRecorder recorder(f.form, [&](RunRecord r) { journal.Add(std::move(r)); });
+  f.form.SetJournal(&recorder);
+  click(f.form);
+  f.form.SetJournal(nullptr);
+  EXPECT_EQ(journal.Rows().size(), 1u);
+  return journal.Rows().empty() ? RunRecord() : journal.Rows().back();
 }
 
 // Waits for the runner's result, handling the queued signal that brings it; null after a minute.

@@ -43,7 +43,7 @@ TEST(TaskJson, TheFileNamesItsFormatAndVersionAndKeepsPoints) {
           TaskToJson(EveryInputChanged(ScopedLocale::Comma()), ScopedLocale::Comma()))
           .object();
   EXPECT_EQ(root["format"].toString(), "velmor1-task");
-  EXPECT_EQ(root["version"].toInt(), 1);
+  EXPECT_EQ(root["version"].toInt(), 2);
   EXPECT_EQ(root["comment"].toString(), "Пружина, шаг 0,05 — «крупный»");
   EXPECT_EQ(root["boxes"]["Text1"].toString(), "1.25");
   EXPECT_EQ(root["boxes"].toObject().size(), 20);
@@ -93,9 +93,9 @@ TEST(TaskJson, ABadFileGivesItsReasonAndNoTask) {
       {"another format", R"({"format": "velmor2-task", "version": 1})",
        "это не задание Velmor1: формат «velmor2-task», а не «velmor1-task»"},
       {"no format", R"({"version": 1, "boxes": {}})", "нет названия формата «velmor1-task»"},
-      {"newer version", R"({"format": "velmor1-task", "version": 2})",
-       "задание сохранено более новой версией программы (версия формата 2, а эта программа "
-       "читает версию 1)"},
+      {"newer version", R"({"format": "velmor1-task", "version": 3})",
+       "задание сохранено более новой версией программы (версия формата 3, а эта программа "
+       "читает версию 2)"},
       {"no version", R"({"format": "velmor1-task"})", "нет номера версии формата"},
       {"version as text", R"({"format": "velmor1-task", "version": "1"})",
        "нет номера версии формата"},
@@ -129,6 +129,85 @@ TEST(TaskJson, ABadFileGivesItsReasonAndNoTask) {
     EXPECT_TRUE(reading.failure.contains(QString::fromUtf8(c.reason)))
         << c.name << ": " << reading.failure.toStdString();
     EXPECT_EQ(reading.task, TaskRecord{}) << c.name;
+  }
+}
+
+// Version 2 keeps the live model beside the inputs: every value of it reads back as it was.
+TEST(TaskJson, TheLiveModelReadsBackWhole) {
+  TaskRecord saved = EveryInputChanged(ScopedLocale::Comma());
+  LiveModelState live;
+  live.problem = LiveProblem::Rocket;
+  live.h = 0.0125;
+  live.Tk = 33.5;
+  live.C = 1234.5;
+  live.m1 = 777;
+  live.w = 0.25;
+  live.Vn = -3.75;
+  live.Vgo = 321;
+  live.P = 55.5;
+  live.shown = {false, true, false, true};
+  live.speed = 4;
+  saved.liveModel = live;
+  const QByteArray bytes = TaskToJson(saved, ScopedLocale::Comma());
+  const TaskReading reading = TaskFromJson(bytes, ScopedLocale::Comma());
+  ASSERT_TRUE(reading.Read()) << reading.failure.toStdString();
+  EXPECT_EQ(reading.task, saved);
+  const QJsonObject object = QJsonDocument::fromJson(bytes).object()["liveModel"].toObject();
+  EXPECT_EQ(object["problem"].toString(), "rocket");
+  EXPECT_EQ(object["h"].toDouble(), 0.0125);
+  EXPECT_EQ(object["methods"]["rungeKutta"].toBool(), false);
+}
+
+// Without the live model a file of version 2 holds what version 1 held, but for its number; and
+// the files of version 1 read as they did, a key "liveModel" there being one they did not know.
+TEST(TaskJson, VersionOneFilesReadAsTheyDid) {
+  const TaskRecord saved = EveryInputChanged(ScopedLocale::Comma());
+  const QJsonObject root =
+      QJsonDocument::fromJson(TaskToJson(saved, ScopedLocale::Comma())).object();
+  EXPECT_EQ(root.keys(),
+            QStringList({"boxes", "checks", "comment", "format", "options", "version"}));
+  const TaskReading one = TaskFromJson(
+      R"({"format": "velmor1-task", "version": 1, "boxes": {"Text35": "0.05"},
+          "liveModel": "not read in version 1"})",
+      ScopedLocale::Comma());
+  ASSERT_TRUE(one.Read()) << one.failure.toStdString();
+  EXPECT_FALSE(one.task.liveModel);
+  EXPECT_EQ(one.task.boxes.at(Control::Text35), "0,05");
+}
+
+// What a file lacks keeps the live model's default; what it holds must be what the boxes take.
+TEST(TaskJson, TheLiveModelsValuesAreChecked) {
+  const auto read = [](const char* live) {
+    return TaskFromJson(
+        QByteArray(R"({"format": "velmor1-task", "version": 2, "liveModel": )") + live + "}",
+        ScopedLocale::Comma());
+  };
+  const TaskReading partial = read(R"({"h": 0.2, "speed": 3})");
+  ASSERT_TRUE(partial.Read()) << partial.failure.toStdString();
+  ASSERT_TRUE(partial.task.liveModel);
+  EXPECT_EQ(partial.task.liveModel->h, 0.2);
+  EXPECT_EQ(partial.task.liveModel->Tk, LiveModelState().Tk);
+  EXPECT_EQ(partial.task.liveModel->speed, 4);  // ×3 is nearest ×4 of those on offer
+  struct Case {
+    const char* what;
+    const char* live;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"not an object", R"("spring")", "«liveModel» — не объект"},
+      {"unknown problem", R"({"problem": "pendulum"})", "задача не «spring» и не «rocket»"},
+      {"step as text", R"({"h": "0.1"})", "«h» — не подходящее число"},
+      {"step of 0", R"({"h": 0})", "«h» — не подходящее число"},
+      {"negative end time", R"({"Tk": -5})", "«Tk» — не подходящее число"},
+      {"method as a number", R"({"methods": {"euler": 1}})", "метод — не true и не false"},
+      {"speed of 0", R"({"speed": 0})", "«speed» — не число больше нуля"},
+  };
+  for (const Case& c : cases) {
+    const TaskReading reading = read(c.live);
+    EXPECT_FALSE(reading.Read()) << c.what;
+    EXPECT_TRUE(reading.failure.contains(QString::fromUtf8(c.failure)))
+        << c.what << ": " << reading.failure.toStdString();
+    EXPECT_FALSE(reading.task.liveModel) << c.what;
   }
 }
 

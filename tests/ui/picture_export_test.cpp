@@ -59,10 +59,10 @@ TEST_F(PictureExportTest, RightButtonOpensTheMenuWithCopyAndSave) {
                           Box().mapToGlobal(Box().rect().center()));
   QApplication::sendEvent(&Box(), &click);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !entries.isEmpty(); }));
-  EXPECT_EQ(entries,
-            QStringList({"Копировать рисунок", "Сохранить рисунок…", "Сохранить рисунок без шкалы…",
-                         "Печать рисунка…", "Рисунок крупно", "", "Журнал расчетов…",
-                         "Сохранить данные…", "Сравнение методов…", "", "Темп показа"}));
+  EXPECT_EQ(entries, QStringList({"Копировать рисунок", "Сохранить рисунок…",
+                                  "Сохранить рисунок без шкалы…", "Печать рисунка…",
+                                  "Рисунок крупно", "", "Журнал расчетов…", "Сохранить данные…",
+                                  "Сравнение методов…", "Живая модель…", "", "Темп показа"}));
   EXPECT_TRUE(Box().toolTip().contains("Правая кнопка мыши"));
   EXPECT_TRUE(Box().toolTip().contains("журнал расчетов"));
 }

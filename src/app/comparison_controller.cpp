@@ -8,10 +8,10 @@
 #include "comparison_views.h"
 #include "memory_settings.h"
 #include "study/study_csv.h"
-#include "ui/curves_tab.h"
-#include "ui/file_saver.h"
-#include "ui/message_box.h"
-#include "ui/out_of_memory.h"
+#include "ui/comparison/curves_tab.h"
+#include "ui/dialogs/file_saver.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/dialogs/out_of_memory.h"
 
 namespace {
 

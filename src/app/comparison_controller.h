@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "study/study_runner.h"
-#include "ui/comparison_window.h"
+#include "ui/comparison/comparison_window.h"
 
 class CsvFileSaver;
 class Form;

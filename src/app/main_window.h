@@ -9,12 +9,12 @@
 #include "main_menu.h"
 #include "picture_runs.h"
 #include "task_session.h"
-#include "ui/file_saver.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/guide_window.h"
-#include "ui/journal_window.h"
-#include "ui/qt_form.h"
+#include "ui/dialogs/file_saver.h"
+#include "ui/guide/guide_window.h"
+#include "ui/journal_window/journal_window.h"
+#include "ui/main_form/form1.h"
+#include "ui/main_form/form2.h"
+#include "ui/main_form/qt_form.h"
 
 class QAction;
 class QMenu;

@@ -16,9 +16,9 @@
 #include "task/task_controls.h"
 #include "task/task_file.h"
 #include "task/task_form.h"
-#include "ui/file_saver.h"
-#include "ui/message_box.h"
-#include "ui/out_of_memory.h"
+#include "ui/dialogs/file_saver.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/dialogs/out_of_memory.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "journal/journal_csv.h"
 #include "journal/samples_csv.h"
-#include "ui/guide_window.h"
+#include "ui/guide/guide_window.h"
 #include "window_fixture.h"
 
 namespace {

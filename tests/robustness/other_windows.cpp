@@ -28,13 +28,13 @@
 #include <QWheelEvent>
 
 #include "app/main_window.h"
-#include "ui/guide_window.h"
-#include "ui/large_view.h"
+#include "ui/canvas/large_view.h"
+#include "ui/canvas/picture_box.h"
+#include "ui/guide/guide_window.h"
 #include "ui/live_model/live_controls.h"
 #include "ui/live_model/live_model_window.h"
 #include "ui/live_model/model_clock.h"
 #include "ui/live_model/slider_box.h"
-#include "ui/picture_box.h"
 
 namespace {
 

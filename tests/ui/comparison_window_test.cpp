@@ -40,11 +40,11 @@
 #include "picture_checks.h"
 #include "scoped_locale.h"
 #include "study/convergence_table.h"
-#include "ui/canvas_export.h"
-#include "ui/chart_export.h"
-#include "ui/curves_chart.h"
-#include "ui/series_legend.h"
-#include "ui/series_style.h"
+#include "ui/canvas/canvas_export.h"
+#include "ui/comparison/chart_export.h"
+#include "ui/comparison/curves_chart.h"
+#include "ui/comparison/series_legend.h"
+#include "ui/comparison/series_style.h"
 #include "window_fixture.h"
 
 namespace {

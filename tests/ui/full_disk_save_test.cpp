@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 
 #include "small_disk.h"
-#include "ui/file_saver.h"
-#include "ui/journal_window.h"
+#include "ui/dialogs/file_saver.h"
+#include "ui/journal_window/journal_window.h"
 #include "window_fixture.h"
 #include "window_tests.h"
 

@@ -32,9 +32,9 @@
 
 #include "journal/journal_table_model.h"
 #include "program_windows.h"
-#include "ui/curves_chart.h"
-#include "ui/guide_window.h"
-#include "ui/status_line.h"
+#include "ui/comparison/curves_chart.h"
+#include "ui/guide/guide_window.h"
+#include "ui/shared/status_line.h"
 #include "window_fixture.h"
 
 namespace {

@@ -23,7 +23,8 @@
 #include "study/form_snapshot.h"
 #include "study/live_curve.h"
 #include "task/task_json.h"
-#include "ui/comparison_window.h"
+#include "ui/comparison/comparison_window.h"
+#include "ui/comparison/series_style.h"
 #include "ui/live_model/cursor_table.h"
 #include "ui/live_model/live_chart.h"
 #include "ui/live_model/live_controls.h"
@@ -31,8 +32,7 @@
 #include "ui/live_model/model_clock.h"
 #include "ui/live_model/scene_painter.h"
 #include "ui/live_model/slider_box.h"
-#include "ui/series_style.h"
-#include "ui/status_line.h"
+#include "ui/shared/status_line.h"
 #include "window_fixture.h"
 
 namespace {

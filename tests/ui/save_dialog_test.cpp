@@ -1,6 +1,6 @@
 // The save dialogs of the picture and of the samples: where the next one starts, and the names
 // typed into Qt's own dialog.
-#include "ui/save_dialog.h"
+#include "ui/dialogs/save_dialog.h"
 
 #include <QCheckBox>
 #include <QDir>

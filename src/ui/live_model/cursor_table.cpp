@@ -8,7 +8,7 @@
 
 #include "common/number_forms.h"
 #include "method_look.h"
-#include "ui/readable_table.h"
+#include "ui/shared/readable_table.h"
 
 namespace {
 

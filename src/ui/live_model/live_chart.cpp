@@ -13,10 +13,10 @@
 
 #include "common/number_forms.h"
 #include "method_look.h"
-#include "ui/accessible_role.h"
-#include "ui/column_reduction.h"
-#include "ui/series_legend.h"
-#include "ui/series_style.h"
+#include "ui/comparison/column_reduction.h"
+#include "ui/comparison/series_legend.h"
+#include "ui/comparison/series_style.h"
+#include "ui/shared/accessible_role.h"
 
 namespace {
 

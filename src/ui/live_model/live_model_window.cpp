@@ -25,14 +25,14 @@
 #include "model_clock.h"
 #include "scene_export.h"
 #include "slider_box.h"
-#include "ui/accessible_role.h"
-#include "ui/file_saver.h"
-#include "ui/named_button.h"
-#include "ui/save_dialog.h"
-#include "ui/screen_fit.h"
-#include "ui/series_style.h"
-#include "ui/status_line.h"
-#include "ui/window_keys.h"
+#include "ui/comparison/series_style.h"
+#include "ui/dialogs/file_saver.h"
+#include "ui/dialogs/save_dialog.h"
+#include "ui/shared/accessible_role.h"
+#include "ui/shared/named_button.h"
+#include "ui/shared/screen_fit.h"
+#include "ui/shared/status_line.h"
+#include "ui/shared/window_keys.h"
 
 namespace {
 

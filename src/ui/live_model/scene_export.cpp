@@ -11,7 +11,7 @@
 
 #include "live_scene.h"
 #include "scene_painter.h"
-#include "ui/canvas_export.h"
+#include "ui/canvas/canvas_export.h"
 
 namespace {
 

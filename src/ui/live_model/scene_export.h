@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "ui/chart_export.h"
+#include "ui/comparison/chart_export.h"
 
 class LiveScene;
 

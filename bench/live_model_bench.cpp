@@ -48,11 +48,11 @@ class Bench {
  public:
   Bench() {
     main_.Show();
-    QTest::qWaitForWindowExposed(&main_.Window());
+    if (!QTest::qWaitForWindowExposed(&main_.Window())) qFatal("the main window never showed");
     main_.Window().Option(Control::Option22)->click();
     main_.LiveModel().Open();
     live_ = main_.LiveModel().Window();
-    QTest::qWaitForWindowExposed(live_);
+    if (!live_ || !QTest::qWaitForWindowExposed(live_)) qFatal("the live model never showed");
     Await();
   }
 

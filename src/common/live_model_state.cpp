@@ -69,6 +69,22 @@ double LiveModelState::operator[](LiveValue value) const {
   return const_cast<LiveModelState&>(*this)[value];
 }
 
+bool LiveValueAllowed(LiveValue value, double number) {
+  switch (value) {
+    case LiveValue::h:
+    case LiveValue::Tk:
+    case LiveValue::m1:
+    case LiveValue::Vgo:
+    case LiveValue::P:
+      return std::isfinite(number) && number > 0;
+    case LiveValue::C:
+    case LiveValue::w:
+    case LiveValue::Vn:
+      return std::isfinite(number);
+  }
+  return false;
+}
+
 std::span<const LiveValueRange> LiveValuesOf(LiveProblem problem) {
   if (problem == LiveProblem::Spring) return kSpringValues;
   return kRocketValues;
@@ -96,9 +112,8 @@ LiveModelState LiveStateFromForm(const Form& form) {
   LiveModelState state;
   state.problem = form.IsSelected(Control::Option21) ? LiveProblem::Rocket : LiveProblem::Spring;
   for (const LiveValueRange& range : kRanges) {
-    if (const std::optional<double> value = TryReadNumber(form.Text(range.box))) {
-      state[range.value] = *value;
-    }
+    const std::optional<double> value = TryReadNumber(form.Text(range.box));
+    if (value && LiveValueAllowed(range.value, *value)) state[range.value] = *value;
   }
   return state;
 }

@@ -62,6 +62,12 @@ struct LiveValueRange {
   bool logarithmic;  // the slider moves by factors, not by amounts
 };
 
+// Whether the live model takes the number as the value: every value finite; the step and the
+// end time above zero, so that a run moves forward; the mass, the gases' speed and the power too.
+// The boxes, the task file and the start from the main window all hold to it, so that a state
+// the window shows is one its task file opens again.
+bool LiveValueAllowed(LiveValue value, double number);
+
 // The values of the problem, in the order the controls show them.
 std::span<const LiveValueRange> LiveValuesOf(LiveProblem problem);
 const LiveValueRange& RangeOf(LiveValue value);
@@ -76,7 +82,8 @@ double NearestLiveSpeed(double speed);
 inline constexpr double kLiveMostSteps = 1e7;
 
 // The state the main window's boxes and options give: the problem of the frame "решить
-// уравнение", the values of the boxes (those that do not hold a number keep the defaults).
+// уравнение", the values of the boxes (those that hold no number the live model takes keep the
+// defaults).
 LiveModelState LiveStateFromForm(const Form& form);
 
 // Writes the state's problem and values into the main window: the boxes of the values, the

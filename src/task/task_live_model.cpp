@@ -1,7 +1,5 @@
 #include "task_live_model.h"
 
-#include <cmath>
-
 #include <QCoreApplication>
 #include <QJsonValue>
 
@@ -17,12 +15,6 @@ constexpr LiveValue kValues[] = {LiveValue::h, LiveValue::Tk, LiveValue::C,   Li
 
 QString ProblemName(LiveProblem problem) {
   return problem == LiveProblem::Rocket ? QStringLiteral("rocket") : QStringLiteral("spring");
-}
-
-// The values that must be above zero: the step, the end time, the mass, the speed and the power.
-bool AboveZero(LiveValue value) {
-  return value == LiveValue::h || value == LiveValue::Tk || value == LiveValue::m1 ||
-         value == LiveValue::Vgo || value == LiveValue::P;
 }
 
 QString Failure(const char* what) {
@@ -64,7 +56,7 @@ LiveModelReading LiveModelFromJson(const QJsonObject& object) {
     const QJsonValue number = object.value(key);
     if (number.isUndefined()) continue;
     const double v = number.toDouble();
-    if (!number.isDouble() || !std::isfinite(v) || (AboveZero(value) && !(v > 0))) {
+    if (!number.isDouble() || !LiveValueAllowed(value, v)) {
       reading.failure =
           QCoreApplication::translate("Task", "живая модель: «%1» — не подходящее число").arg(key);
       return reading;

@@ -45,7 +45,9 @@ class LiveModelWindowTest : public WindowTest {
     main_->LiveModel().Open();
     LiveModelWindow* live = Live();
     EXPECT_TRUE(live);
-    if (live) EXPECT_TRUE(QTest::qWaitForWindowExposed(live));
+    if (live) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(live));
+    }
     AwaitPicture();
     return live;
   }
@@ -317,6 +319,32 @@ TEST_F(LiveModelWindowTest, SavesTheSceneAndTheChart) {
 
 // The task file keeps the live model while its window is open, and opens it with that state; a
 // task saved without it holds no live model.
+// The main window's boxes may hold what the live model cannot run (a power of "-0", a mass of
+// 0): the window starts from its own values for them, and the task saved beside it opens again.
+TEST_F(LiveModelWindowTest, ValuesItCannotRunStayItsOwnAndItsTaskOpensAgain) {
+  Window().Option(Control::Option21)->click();
+  Type(Control::Text11, QStringLiteral("-0"));
+  Type(Control::Text1, QStringLiteral("0"));
+  Type(Control::Text2, QStringLiteral("250"));
+  OpenLive();
+  ASSERT_TRUE(Live());
+  EXPECT_EQ(Value(LiveValue::P)->Box()->text(), QStringLiteral("100"));
+  EXPECT_EQ(Value(LiveValue::m1)->Box()->text(), QStringLiteral("1000"));
+  EXPECT_EQ(Value(LiveValue::Vgo)->Box()->text(), QStringLiteral("250"));
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.velmor1"));
+  main_->Tasks().chooseFileToSave = [&](QWidget*, const QString&) { return path; };
+  main_->Tasks().askComment = [](QWidget*, const QString&) { return QString(); };
+  ASSERT_TRUE(main_->Tasks().SaveAs());
+  const LiveModelState saved = Live()->State();
+  Live()->close();
+  QApplication::processEvents();
+  ASSERT_TRUE(main_->Tasks().Open(path));
+  ASSERT_TRUE(Live());
+  EXPECT_EQ(Live()->State(), saved);
+}
+
 TEST_F(LiveModelWindowTest, TheTaskFileKeepsTheLiveModelWhileItIsOpen) {
   QTemporaryDir dir;
   const QString with = dir.filePath(QStringLiteral("with.velmor1"));

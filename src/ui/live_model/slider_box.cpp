@@ -1,7 +1,5 @@
 #include "slider_box.h"
 
-#include <cmath>
-
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -97,19 +95,7 @@ void SliderBox::SetValue(double value) {
   showing_ = false;
 }
 
-bool SliderBox::Allowed(double value) const {
-  // The step and the end time must move the run forward; the masses and powers be above zero.
-  switch (range_.value) {
-    case LiveValue::h:
-    case LiveValue::Tk:
-    case LiveValue::m1:
-    case LiveValue::Vgo:
-    case LiveValue::P:
-      return value > 0;
-    default:
-      return std::isfinite(value);
-  }
-}
+bool SliderBox::Allowed(double value) const { return LiveValueAllowed(range_.value, value); }
 
 void SliderBox::TakeBox() {
   const std::optional<double> typed = TryReadNumber(box_->text());

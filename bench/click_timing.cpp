@@ -16,7 +16,7 @@
 
 #include "app/main_window.h"
 #include "app/memory_settings.h"
-#include "ui/application_look.h"
+#include "ui/shared/application_look.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <QPushButton>
 
 #include "picture_difference.h"
-#include "ui/form1.h"
-#include "ui/framed_picture.h"
-#include "ui/large_view.h"
-#include "ui/picture_box.h"
+#include "ui/canvas/framed_picture.h"
+#include "ui/canvas/large_view.h"
+#include "ui/canvas/picture_box.h"
+#include "ui/main_form/form1.h"
 #include "window_runs.h"
 
 namespace {

@@ -47,8 +47,8 @@
 #include "run_again.h"
 #include "start_up.h"
 #include "study_rows.h"
-#include "ui/application_look.h"
-#include "ui/picture_box.h"
+#include "ui/canvas/picture_box.h"
+#include "ui/shared/application_look.h"
 #include "window_runs.h"
 
 namespace {

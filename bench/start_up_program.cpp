@@ -7,8 +7,8 @@
 #include "app/main_window.h"
 #include "app/memory_settings.h"
 #include "first_paint.h"
-#include "ui/application_look.h"
-#include "ui/qt_translations.h"
+#include "ui/shared/application_look.h"
+#include "ui/shared/qt_translations.h"
 
 int main(int argc, char* argv[]) {
   if (!HasRoomToRun()) return 1;

@@ -26,8 +26,8 @@
 #include "common/numbers.h"
 #include "study/study_runner.h"
 #include "study_problems.h"
-#include "ui/comparison_window.h"
-#include "ui/curves_chart.h"
+#include "ui/comparison/comparison_window.h"
+#include "ui/comparison/curves_chart.h"
 
 namespace {
 

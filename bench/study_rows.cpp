@@ -24,8 +24,8 @@
 #include "study/study_inputs.h"
 #include "study/study_run.h"
 #include "study/study_runner.h"
-#include "ui/comparison_window.h"
-#include "ui/form1.h"
+#include "ui/comparison/comparison_window.h"
+#include "ui/main_form/form1.h"
 #include "window_runs.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/form1.h"
+#include "ui/main_form/form1.h"
 
 long long StatusKilobytes(const char* field) {
   std::ifstream status("/proc/self/status");

@@ -14,7 +14,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "ui/file_saver.h"
+#include "ui/dialogs/file_saver.h"
 
 // Closes a message box the moment it appears and remembers its text.
 class MessageWatch : public QObject {

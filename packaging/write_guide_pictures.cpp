@@ -22,9 +22,9 @@
 #include "analysis/curve_points.h"
 #include "app/main_window.h"
 #include "common/numbers.h"
-#include "ui/application_look.h"
 #include "ui/live_model/model_clock.h"
-#include "ui/qt_translations.h"
+#include "ui/shared/application_look.h"
+#include "ui/shared/qt_translations.h"
 #include "window_pictures.h"
 
 namespace {

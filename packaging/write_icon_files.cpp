@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "ui/program_icon.h"
+#include "ui/shared/program_icon.h"
 
 namespace {
 

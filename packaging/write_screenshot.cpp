@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "app/main_window.h"
-#include "ui/application_look.h"
+#include "ui/shared/application_look.h"
 #include "window_pictures.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 class QProcessEnvironment;
 
-#include "ui/interface_language.h"
+#include "ui/shared/interface_language.h"
 
 // The program's name and version, as --version and the window system learn them.
 void DescribeProgram();

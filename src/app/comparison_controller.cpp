@@ -8,10 +8,10 @@
 #include "comparison_views.h"
 #include "memory_settings.h"
 #include "study/study_csv.h"
-#include "ui/curves_tab.h"
-#include "ui/file_saver.h"
-#include "ui/message_box.h"
-#include "ui/out_of_memory.h"
+#include "ui/comparison/curves_tab.h"
+#include "ui/dialogs/file_saver.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/dialogs/out_of_memory.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int kProgressMilliseconds = 50;
 }  // namespace
 
 ComparisonController::ComparisonController(Form& form, const JournalTableModel& journal,
-                                           FileSaver& saver)
+                                           CsvFileSaver& saver)
     : form_(form), journal_(journal), saver_(saver) {
   progress_.setInterval(kProgressMilliseconds);
   // The runs that ended are shown with the progress, at most every 50 ms however many end.

@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "study/study_runner.h"
-#include "ui/comparison_window.h"
+#include "ui/comparison/comparison_window.h"
 
-class FileSaver;
+class CsvFileSaver;
 class Form;
 class JournalTableModel;
 
@@ -22,7 +22,7 @@ class ComparisonController : public QObject {
   Q_OBJECT
 
  public:
-  ComparisonController(Form& form, const JournalTableModel& journal, FileSaver& saver);
+  ComparisonController(Form& form, const JournalTableModel& journal, CsvFileSaver& saver);
   ~ComparisonController();
   ComparisonController(const ComparisonController&) = delete;
   ComparisonController& operator=(const ComparisonController&) = delete;
@@ -53,7 +53,7 @@ class ComparisonController : public QObject {
 
   Form& form_;
   const JournalTableModel& journal_;
-  FileSaver& saver_;
+  CsvFileSaver& saver_;
   StudyRunner runner_;
   QTimer progress_;
   QPointer<ComparisonWindow> window_;

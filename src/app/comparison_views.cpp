@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "analysis/number_forms.h"
+#include "common/number_forms.h"
 #include "journal/journal_curve_run.h"
 #include "journal/journal_table_model.h"
 #include "journal/problem_text.h"

@@ -8,7 +8,7 @@
 
 #include "analysis/curve_points.h"
 #include "study/study_runner.h"
-#include "ui/comparison_records.h"
+#include "ui/comparison/comparison_records.h"
 
 class JournalTableModel;
 

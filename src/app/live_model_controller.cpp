@@ -4,7 +4,7 @@
 
 #include "common/form.h"
 #include "study/form_snapshot.h"
-#include "ui/message_box.h"
+#include "ui/dialogs/message_box.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "display_check.h"
 #include "main_window.h"
 #include "memory_settings.h"
-#include "ui/application_look.h"
-#include "ui/qt_translations.h"
+#include "ui/shared/application_look.h"
+#include "ui/shared/qt_translations.h"
 
 namespace {
 

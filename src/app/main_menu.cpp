@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ui/plain_text.h"
+#include "ui/shared/plain_text.h"
 
 namespace {
 

@@ -14,22 +14,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "click_trap.h"
 #include "increment/run_increment_calculation.h"
 #include "journal/journal_csv.h"
 #include "journal/samples_csv.h"
 #include "motion/motion_clicks.h"
 #include "motion/motion_selections.h"
-#include "shell_handlers.h"
+#include "run_click.h"
 #include "sweep/run_sweep.h"
 #include "sweep/sweep_selections.h"
 #include "task/lessons.h"
 #include "task/task_controls.h"
-#include "ui/message_box.h"
-#include "ui/out_of_memory.h"
-#include "ui/pace_menu.h"
-#include "ui/picture_box.h"
-#include "ui/plain_text.h"
+#include "ui/canvas/pace_menu.h"
+#include "ui/canvas/picture_box.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/dialogs/out_of_memory.h"
+#include "ui/shared/plain_text.h"
+#include "window_handlers.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "main_menu.h"
 #include "picture_runs.h"
 #include "task_session.h"
-#include "ui/file_saver.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/guide_window.h"
-#include "ui/journal_window.h"
-#include "ui/qt_form.h"
+#include "ui/dialogs/file_saver.h"
+#include "ui/guide/guide_window.h"
+#include "ui/journal_window/journal_window.h"
+#include "ui/main_form/form1.h"
+#include "ui/main_form/form2.h"
+#include "ui/main_form/qt_form.h"
 
 class QAction;
 class QMenu;
@@ -38,11 +38,11 @@ class MainWindow {
   void OpenGuide(const QString& section);
   GuideWindow* Guide() const { return guide_; }
   // The journal of the runs clicked since start, its window (null while none is open) and the
-  // saving of a run's samples.
+  // saver of its CSV files (a run's samples, the journal, the study's table).
   Journal& RunJournal() { return runJournal_; }
   JournalTableModel& JournalModel() { return journalModel_; }
   JournalWindow* JournalView() const { return journal_; }
-  FileSaver& Saver() { return saver_; }
+  CsvFileSaver& CsvSaver() { return saver_; }
 
   // For the canvas's context menu: "Сохранить данные…" for the last run.
   QAction* SaveLastRunAction() const { return saveLastRun_; }
@@ -86,7 +86,7 @@ class MainWindow {
   JournalTableModel journalModel_{runJournal_};  // the window's view of it
   JournalRecorder recorder_;
   PictureRuns pictureRuns_;  // what the runs drew, for the legend of the canvas's pictures
-  FileSaver saver_;
+  CsvFileSaver saver_;
   ComparisonController comparison_{form_, journalModel_, saver_};
   LiveModelController live_{form_, window_};
   QPointer<Form2> about_;

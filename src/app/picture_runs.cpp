@@ -11,8 +11,8 @@
 #include "journal/run_selections.h"
 #include "motion/read_motion_problem.h"
 #include "sweep/read_sweep_inputs.h"
-#include "ui/canvas_image.h"
-#include "ui/canvas_record.h"
+#include "ui/canvas/canvas_image.h"
+#include "ui/canvas/canvas_record.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "common/canvas.h"
 #include "common/run_recorder.h"
-#include "ui/picture_legend.h"
+#include "ui/canvas/picture_legend.h"
 
 class CanvasRecord;
 class Form;

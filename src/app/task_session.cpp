@@ -11,14 +11,14 @@
 
 #include "common/form.h"
 #include "common/messages.h"
-#include "fresh_start.h"
+#include "start_afresh.h"
 #include "task/lessons.h"
 #include "task/task_controls.h"
 #include "task/task_file.h"
 #include "task/task_form.h"
-#include "ui/file_saver.h"
-#include "ui/message_box.h"
-#include "ui/out_of_memory.h"
+#include "ui/dialogs/file_saver.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/dialogs/out_of_memory.h"
 
 namespace {
 

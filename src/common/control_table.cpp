@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "control_hints.h"
 #include "numbers.h"
 
 namespace {
@@ -341,7 +340,6 @@ std::vector<ControlDefinition> MakeForm1Controls() {
   SweepRow(table);
   Canvas(table);
   PartTwoColumn(table);
-  for (ControlDefinition& row : table.rows) row.hint = HintFor(Form1Hints(), row.name);
   return std::move(table.rows);
 }
 

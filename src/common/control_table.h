@@ -23,7 +23,6 @@ struct ControlDefinition {
   bool selected = false;         // radio button or check box chosen at start
   bool wordWrap = false;         // the caption is set on more than one line
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;  // of a label's caption
-  QString hint{};  // shown when the pointer rests on the control
   // Boxes: whether the box shows a result (Tab passes it by), the label beside it that names it
   // (empty where none stands beside it), and the name a screen reader says where that label's
   // caption alone does not name the box (it lacks the unit, or there is no label).

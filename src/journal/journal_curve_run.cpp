@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "analysis/number_forms.h"
+#include "common/number_forms.h"
 
 std::optional<CurveRun> CurveRunOf(const RunRecord& record) {
   if (record.sampleColumns.isEmpty() || record.sampleColumns[0] != TimeSampleColumns()[0] ||

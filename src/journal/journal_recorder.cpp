@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 
 #include "analysis/divergence.h"
-#include "analysis/number_forms.h"
 #include "common/failures.h"
 #include "common/messages.h"
+#include "common/number_forms.h"
 #include "motion/burn_out_time.h"
 #include "motion/motion_problem.h"
 #include "motion/time_grid.h"

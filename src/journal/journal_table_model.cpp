@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "analysis/number_forms.h"
+#include "common/number_forms.h"
 
 namespace {
 

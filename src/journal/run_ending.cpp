@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "analysis/number_forms.h"
+#include "common/number_forms.h"
 #include "motion/time_grid.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 
 #include "analysis/divergence.h"
-#include "analysis/number_forms.h"
 #include "analysis/observed_order.h"
 #include "analysis/rounding_level.h"
+#include "common/number_forms.h"
 
 double MaxError(const StudyRun& run, ErrorOf quantity) {
   return quantity == ErrorOf::S ? run.errors.maxErrorS : run.errors.maxErrorV;
@@ -87,13 +87,13 @@ QString OrderTooltip(const OrderCell& cell) {
 }
 
 std::vector<const StudyRun*> RunsOf(const std::vector<StudyRun>& runs, StudyMethod method) {
-  std::vector<const StudyRun*> of;
+  std::vector<const StudyRun*> ofMethod;
   for (const StudyRun& run : runs) {
-    if (run.method == method) of.push_back(&run);
+    if (run.method == method) ofMethod.push_back(&run);
   }
-  std::sort(of.begin(), of.end(),
+  std::sort(ofMethod.begin(), ofMethod.end(),
             [](const StudyRun* a, const StudyRun* b) { return a->halving < b->halving; });
-  return of;
+  return ofMethod;
 }
 
 std::vector<OrderCell> OrdersOf(const std::vector<const StudyRun*>& runs, ErrorOf quantity) {

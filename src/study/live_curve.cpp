@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 
 #include "analysis/divergence.h"
-#include "analysis/number_forms.h"
 #include "common/failures.h"
+#include "common/number_forms.h"
 #include "increment/mass_flow.h"
 #include "motion/closed_form_reference.h"
 #include "study_run.h"

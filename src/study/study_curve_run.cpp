@@ -1,6 +1,6 @@
 #include "study_curve_run.h"
 
-#include "analysis/number_forms.h"
+#include "common/number_forms.h"
 
 CurveRun CurveRunOf(const StudyRun& run, const std::optional<SpringEnergy>& energy) {
   CurveRun curve;

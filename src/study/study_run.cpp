@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 
 #include "analysis/curve_points.h"
-#include "analysis/number_forms.h"
 #include "common/failures.h"
 #include "common/form.h"
 #include "common/memory_form.h"
+#include "common/number_forms.h"
 #include "increment/mass_flow.h"
 #include "motion/increment_solution.h"
 #include "motion/motion_clicks.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "analysis/divergence.h"
-#include "analysis/number_forms.h"
+#include "common/number_forms.h"
 #include "convergence_table.h"
 
 namespace {

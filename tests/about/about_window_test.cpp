@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/help_text.h"
+#include "ui/main_form/help_text.h"
 #include "window_fixture.h"
 
 namespace {

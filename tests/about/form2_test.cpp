@@ -1,4 +1,4 @@
-#include "ui/form2.h"
+#include "ui/main_form/form2.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/application_look.h"
-#include "ui/help_text.h"
+#include "ui/main_form/help_text.h"
+#include "ui/shared/application_look.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // comparison window at their sections; its contents lead to every section, its search finds and
 // wraps, its pictures are those the build took from the program, Escape and Ctrl+W close it, and
 // the English interface has an English guide with the same sections.
-#include "ui/guide_window.h"
+#include "ui/guide/guide_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

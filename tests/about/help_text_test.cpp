@@ -1,4 +1,4 @@
-#include "ui/help_text.h"
+#include "ui/main_form/help_text.h"
 
 #include <span>
 

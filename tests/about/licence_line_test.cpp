@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/form2.h"
+#include "ui/main_form/form2.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/click_trap.h"
+#include "app/run_click.h"
 #include "common/memory_form.h"
 #include "common/messages.h"
 #include "increment/run_increment_calculation.h"

@@ -19,7 +19,7 @@
 #include "app/memory_settings.h"
 #include "common/messages.h"
 #include "message_catcher.h"
-#include "ui/application_look.h"
+#include "ui/shared/application_look.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/run_pace.h"
+#include "ui/canvas/run_pace.h"
 #include "window_fixture.h"
 
 namespace {

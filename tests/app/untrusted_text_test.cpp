@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "journal/journal_table_model.h"
-#include "ui/fitting_line_edit.h"
+#include "ui/main_form/fitting_line_edit.h"
 #include "watchdog.h"
 #include "window_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../journal/failing_allocations.h"
-#include "ui/curves_chart.h"
+#include "ui/comparison/curves_chart.h"
 #include "watchdog.h"
 #include "window_fixture.h"
 

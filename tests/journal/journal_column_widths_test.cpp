@@ -12,7 +12,7 @@
 #include "journal/journal_table_model.h"
 #include "journal/run_ending.h"
 #include "scoped_interface_language.h"
-#include "ui/journal_window.h"
+#include "ui/journal_window/journal_window.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "analysis/number_forms.h"
 #include "analysis/observed_order.h"
+#include "common/number_forms.h"
 #include "common/numbers.h"
 #include "journal/samples_csv.h"
 #include "journal_fixture.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/click_trap.h"
+#include "app/run_click.h"
 #include "common/messages.h"
 #include "failing_allocations.h"
 #include "journal/side_worker.h"

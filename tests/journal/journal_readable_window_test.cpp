@@ -18,7 +18,7 @@
 
 #include "journal/journal_csv.h"
 #include "journal/samples_csv.h"
-#include "ui/guide_window.h"
+#include "ui/guide/guide_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -50,7 +50,7 @@ class ReadableJournal : public WindowTest {
   }
   // The save dialog answers with this path.
   void ChooseFile(const QString& path) {
-    main_->Saver().chooseFile = [path](QWidget*, const QString&) { return path; };
+    main_->CsvSaver().chooseFile = [path](QWidget*, const QString&) { return path; };
   }
   static QByteArray Read(const QString& path) {
     QFile file(path);

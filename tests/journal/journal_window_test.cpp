@@ -38,7 +38,7 @@ class JournalWindowTest : public WindowTest {
   }
   // The save dialog answers with this path.
   void ChooseFile(const QString& path) {
-    main_->Saver().chooseFile = [this, path](QWidget*, const QString& proposed) {
+    main_->CsvSaver().chooseFile = [this, path](QWidget*, const QString& proposed) {
       proposed_ = proposed;
       return path;
     };

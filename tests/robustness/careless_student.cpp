@@ -22,9 +22,9 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "sweep/sweep_trace.h"
-#include "ui/canvas_image.h"
-#include "ui/canvas_record.h"
-#include "ui/picture_box.h"
+#include "ui/canvas/canvas_image.h"
+#include "ui/canvas/canvas_record.h"
+#include "ui/canvas/picture_box.h"
 
 namespace {
 

@@ -28,13 +28,13 @@
 #include <QWheelEvent>
 
 #include "app/main_window.h"
-#include "ui/guide_window.h"
-#include "ui/large_view.h"
+#include "ui/canvas/large_view.h"
+#include "ui/canvas/picture_box.h"
+#include "ui/guide/guide_window.h"
 #include "ui/live_model/live_controls.h"
 #include "ui/live_model/live_model_window.h"
 #include "ui/live_model/model_clock.h"
 #include "ui/live_model/slider_box.h"
-#include "ui/picture_box.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ void OtherWindows::Prepare(MainWindow& main) {
                                                    QMessageBox::Cancel};
     return answers[Pick(3)];
   };
-  main.Saver().chooseFile = [this](QWidget*, const QString&) {
+  main.CsvSaver().chooseFile = [this](QWidget*, const QString&) {
     return FileToSave(QStringLiteral("csv"));
   };
   PictureBox* picture = main.Window().Picture2();

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "ui/qt_translations.h"
+#include "ui/shared/qt_translations.h"
 
 // Speaks the language given while it lives, as the program does when started in it, and Russian
 // again after: windows made meanwhile take their texts in that language.

@@ -9,8 +9,8 @@
 
 #include "app/main_window.h"
 #include "message_catcher.h"
-#include "ui/canvas_image.h"
-#include "ui/picture_box.h"
+#include "ui/canvas/canvas_image.h"
+#include "ui/canvas/picture_box.h"
 
 // The real main window, shown on the offscreen platform, with its message boxes answered.
 class WindowTest : public ::testing::Test {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/application_look.h"
-#include "ui/qt_translations.h"
+#include "ui/shared/application_look.h"
+#include "ui/shared/qt_translations.h"
 
 int RunWindowTests(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,4 +1,4 @@
-#include "ui/canvas_image.h"
+#include "ui/canvas/canvas_image.h"
 
 #include <functional>
 

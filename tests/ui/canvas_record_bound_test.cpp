@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/canvas_record.h"
+#include "ui/canvas/canvas_record.h"
 
 namespace {
 

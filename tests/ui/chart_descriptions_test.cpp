@@ -1,5 +1,5 @@
 // The charts of "Сравнение методов" in words, as a screen reader reads them.
-#include "ui/chart_descriptions.h"
+#include "ui/comparison/chart_descriptions.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // A long curve reduced to the points a chart's pixel columns need.
-#include "ui/column_reduction.h"
+#include "ui/comparison/column_reduction.h"
 
 #include <cmath>
 #include <vector>

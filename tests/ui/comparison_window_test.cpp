@@ -40,11 +40,11 @@
 #include "picture_checks.h"
 #include "scoped_locale.h"
 #include "study/convergence_table.h"
-#include "ui/canvas_export.h"
-#include "ui/chart_export.h"
-#include "ui/curves_chart.h"
-#include "ui/series_legend.h"
-#include "ui/series_style.h"
+#include "ui/canvas/canvas_export.h"
+#include "ui/comparison/chart_export.h"
+#include "ui/comparison/curves_chart.h"
+#include "ui/comparison/series_legend.h"
+#include "ui/comparison/series_style.h"
 #include "window_fixture.h"
 
 namespace {
@@ -617,7 +617,7 @@ TEST(CurvesChart, ManyCurvesKeepTheirLegendOffThePlotAndTheChartInItsView) {
     const QChart& chart = *curves.Chart();
     EXPECT_EQ(chart.size(), QSizeF(view.viewport()->size())) << name;
     // Laid out for a page and back: as it was.
-    EXPECT_FALSE(ChartFileBytes(view, ChartFormat::Pdf).isEmpty());
+    EXPECT_FALSE(ChartFileBytes(view, PictureFormat::Pdf).isEmpty());
     EXPECT_EQ(chart.size(), QSizeF(view.viewport()->size())) << name << " after a PDF";
     const SeriesLegend& legend = SeriesLegend::Of(*curves.Chart());
     ASSERT_EQ(legend.EntryCount(), c.curves) << name;
@@ -701,7 +701,7 @@ TEST_F(ComparisonWindowTest, TheChartsAndTheTableAreSavedInEveryFormat) {
   // The table as CSV, read back: a line a run, by method and from the largest step, its numbers
   // reading back to the run's own, its orders those against the line before, worked out here.
   const QString csv = dir.filePath(QStringLiteral("таблица.csv"));
-  main_->Saver().chooseFile = [&](QWidget*, const QString&) { return csv; };
+  main_->CsvSaver().chooseFile = [&](QWidget*, const QString&) { return csv; };
   window->findChild<QPushButton*>(QStringLiteral("SaveStudyTable"))->click();
   QFile file(csv);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,6 +1,6 @@
 // A marker written from its stamp is the marker the antialiasing painter draws at the same place,
 // but for a few levels at its edges.
-#include "ui/coverage_stamps.h"
+#include "ui/canvas/coverage_stamps.h"
 
 #include <algorithm>
 #include <cmath>

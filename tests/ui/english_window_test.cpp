@@ -29,8 +29,8 @@
 #include "group_box_title.h"
 #include "journal/samples_csv.h"
 #include "scoped_interface_language.h"
-#include "ui/help_text.h"
-#include "ui/wrapping_radio_button.h"
+#include "ui/main_form/help_text.h"
+#include "ui/main_form/wrapping_radio_button.h"
 #include "window_fixture.h"
 
 namespace {

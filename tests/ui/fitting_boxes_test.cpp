@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QToolTip>
 
-#include "ui/fitting_line_edit.h"
+#include "ui/main_form/fitting_line_edit.h"
 #include "window_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The ring that shows the keyboard's focus: two pixels of the highlight colour round the control
 // with the focus, whole on every side, also where the control meets the edge of what holds it.
-#include "ui/focus_ring.h"
+#include "ui/shared/focus_ring.h"
 
 #include <QApplication>
 #include <QChartView>

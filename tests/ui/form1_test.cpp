@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/main_form/form1.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,7 +14,7 @@
 #include "common/control_table.h"
 #include "group_box_title.h"
 #include "scoped_locale.h"
-#include "ui/wrapping_radio_button.h"
+#include "ui/main_form/wrapping_radio_button.h"
 #include "window_defaults.h"
 
 namespace {

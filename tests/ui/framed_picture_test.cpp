@@ -1,7 +1,7 @@
 // The picture with its scale, as it leaves the window: saved as PNG, SVG or PDF, copied, printed.
 // Its labels are the window's own, laid out as the window lays them out, around the canvas's
 // drawing.
-#include "ui/framed_picture.h"
+#include "ui/canvas/framed_picture.h"
 
 #include <functional>
 
@@ -25,10 +25,10 @@
 
 #include "common/control_table.h"
 #include "picture_checks.h"
-#include "ui/canvas_export.h"
-#include "ui/canvas_geometry.h"
-#include "ui/journal_print.h"
-#include "ui/picture_legend.h"
+#include "ui/canvas/canvas_export.h"
+#include "ui/canvas/canvas_geometry.h"
+#include "ui/canvas/picture_legend.h"
+#include "ui/journal_window/journal_print.h"
 #include "window_fixture.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 
 #include "small_disk.h"
-#include "ui/file_saver.h"
-#include "ui/journal_window.h"
+#include "ui/dialogs/file_saver.h"
+#include "ui/journal_window/journal_window.h"
 #include "window_fixture.h"
 #include "window_tests.h"
 
@@ -57,7 +57,7 @@ class SaveTest : public WindowTest {
   void Save(const QString& path) {
     const auto choose = [path](QWidget*, const QString&) { return path; };
     if (path.endsWith(QLatin1String(".csv"))) {
-      main_->Saver().chooseFile = choose;
+      main_->CsvSaver().chooseFile = choose;
       main_->SaveLastRunAction()->trigger();
     } else {
       Window().Picture2()->choosePicturePath = choose;

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/control_hints.h"
 #include "common/control_table.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/main_form/control_hints.h"
+#include "ui/main_form/form1.h"
+#include "ui/main_form/form2.h"
 #include "window_fixture.h"
 
 namespace {

@@ -32,9 +32,9 @@
 
 #include "journal/journal_table_model.h"
 #include "program_windows.h"
-#include "ui/curves_chart.h"
-#include "ui/guide_window.h"
-#include "ui/status_line.h"
+#include "ui/comparison/curves_chart.h"
+#include "ui/guide/guide_window.h"
+#include "ui/shared/status_line.h"
 #include "window_fixture.h"
 
 namespace {
@@ -132,7 +132,7 @@ TEST_F(KeyboardTest, TheCanvasIsATabStopWhoseMenuSavesTheRunsSamples) {
 
   QTemporaryDir folder;
   const QString path = folder.filePath("sweep.csv");
-  main_->Saver().chooseFile = [&](QWidget*, const QString&) { return path; };
+  main_->CsvSaver().chooseFile = [&](QWidget*, const QString&) { return path; };
   QStringList entries;
   QRect place;
   ChooseInMenu(Qt::Key_F10, Qt::ShiftModifier, "Сохранить данные…", &entries, &place);
@@ -411,7 +411,7 @@ TEST_F(KeyboardTest, ARunsEndingIsAnnouncedInTheJournal) {
 TEST_F(KeyboardTest, AFailedSaveIsAnAlertAndTheFocusStaysWhereItWas) {
   Click(Control::Command9);
   QTemporaryDir folder;
-  main_->Saver().chooseFile = [&](QWidget*, const QString&) {
+  main_->CsvSaver().chooseFile = [&](QWidget*, const QString&) {
     return folder.filePath("missing/sweep.csv");
   };
   QString alert;

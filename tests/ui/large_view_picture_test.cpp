@@ -1,7 +1,7 @@
 // The large view's picture, painted beside the window with its markers written from stamps,
 // against the smooth vector picture of the same record at the same size, which is how the view
 // painted it before and how the exports paint it still.
-#include "ui/large_view_picture.h"
+#include "ui/canvas/large_view_picture.h"
 
 #include <cmath>
 
@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "picture_difference.h"
-#include "ui/framed_picture.h"
-#include "ui/large_view_renderer.h"
+#include "ui/canvas/framed_picture.h"
+#include "ui/canvas/large_view_renderer.h"
 #include "window_fixture.h"
 
 namespace {

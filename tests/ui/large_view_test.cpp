@@ -1,6 +1,6 @@
 // "Рисунок крупно": the canvas with its scale in a window of its own, drawn again at that window's
 // size from the canvas's record and kept up to date while a run draws.
-#include "ui/large_view.h"
+#include "ui/canvas/large_view.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "picture_checks.h"
-#include "ui/framed_picture.h"
+#include "ui/canvas/framed_picture.h"
 #include "window_fixture.h"
 
 namespace {

@@ -18,11 +18,13 @@
 #include <QTemporaryDir>
 
 #include "app/comparison_controller.h"
+#include "common/number_forms.h"
 #include "common/numbers.h"
 #include "study/form_snapshot.h"
 #include "study/live_curve.h"
 #include "task/task_json.h"
-#include "ui/comparison_window.h"
+#include "ui/comparison/comparison_window.h"
+#include "ui/comparison/series_style.h"
 #include "ui/live_model/cursor_table.h"
 #include "ui/live_model/live_chart.h"
 #include "ui/live_model/live_controls.h"
@@ -30,8 +32,7 @@
 #include "ui/live_model/model_clock.h"
 #include "ui/live_model/scene_painter.h"
 #include "ui/live_model/slider_box.h"
-#include "ui/series_style.h"
-#include "ui/status_line.h"
+#include "ui/shared/status_line.h"
 #include "window_fixture.h"
 
 namespace {
@@ -226,8 +227,8 @@ TEST_F(LiveModelWindowTest, TheSceneAndTheTableAtTheCursorAreTheSamples) {
                 1e-9);
     QTableWidget* table = Live()->Table();
     const int rowOfRk = static_cast<int>(IndexOf(LiveMethod::RungeKutta));
-    EXPECT_EQ(table->item(rowOfRk, 1)->text(), ChartLocale().toString(sample.S, 'g', 6));
-    EXPECT_EQ(table->item(rowOfRk, 2)->text(), ChartLocale().toString(sample.V, 'g', 6));
+    EXPECT_EQ(table->item(rowOfRk, 1)->text(), ShownNumberLocale().toString(sample.S, 'g', 6));
+    EXPECT_EQ(table->item(rowOfRk, 2)->text(), ShownNumberLocale().toString(sample.V, 'g', 6));
   }
   // The cursor's line stands further right for a later time.
   Live()->Clock()->SetTime(5);

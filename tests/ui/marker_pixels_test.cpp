@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "common/canvas.h"
-#include "ui/canvas_geometry.h"
-#include "ui/canvas_image.h"
+#include "ui/canvas/canvas_geometry.h"
+#include "ui/canvas/canvas_image.h"
 
 namespace {
 

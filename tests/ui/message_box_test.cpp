@@ -1,6 +1,6 @@
 // The program's message box never grows past the screen: a text too long for it is cut, marked
 // with "…", and shown whole in the details; a long list names its first items and how many more.
-#include "ui/message_box.h"
+#include "ui/dialogs/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

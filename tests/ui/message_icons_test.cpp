@@ -46,7 +46,7 @@ TEST_F(MessageIconTest, EachMessageShowsTheIconOfItsKind) {
       {"a save into a folder that is not there",
        [this] {
          const QString path = folder_.filePath("no such folder/journal.csv");
-         main_->Saver().chooseFile = [path](QWidget*, const QString&) { return path; };
+         main_->CsvSaver().chooseFile = [path](QWidget*, const QString&) { return path; };
          main_->SaveJournal();
        },
        "Не удалось сохранить", QMessageBox::Critical},

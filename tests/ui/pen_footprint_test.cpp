@@ -1,7 +1,7 @@
 // The footprint of the one-pixel pen, with which the canvas writes its markers straight into the
 // image: measured at the whole-number pixel ratios of real screens, and the same pixels as the
 // painter sets.
-#include "ui/pen_footprint.h"
+#include "ui/canvas/pen_footprint.h"
 
 #include <QImage>
 #include <QPainter>

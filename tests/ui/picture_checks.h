@@ -10,7 +10,7 @@
 #include <QRect>
 
 #include "common/canvas.h"
-#include "ui/canvas_image.h"
+#include "ui/canvas/canvas_image.h"
 
 // Checks of a picture that shows the canvas, scaled and smoothed, somewhere inside it.
 

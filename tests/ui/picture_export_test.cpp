@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/canvas_export.h"
+#include "ui/canvas/canvas_export.h"
 #include "window_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "ui/large_view.h"
-#include "ui/picture_box.h"
+#include "ui/canvas/large_view.h"
+#include "ui/canvas/picture_box.h"
 
 namespace {
 

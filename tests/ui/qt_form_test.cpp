@@ -1,4 +1,4 @@
-#include "ui/qt_form.h"
+#include "ui/main_form/qt_form.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include "common/control_table.h"
 #include "common/numbers.h"
 #include "message_catcher.h"
-#include "ui/form1.h"
-#include "ui/picture_box.h"
+#include "ui/canvas/picture_box.h"
+#include "ui/main_form/form1.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/form1.h"
-#include "ui/qt_form.h"
+#include "ui/main_form/form1.h"
+#include "ui/main_form/qt_form.h"
 
 namespace {
 

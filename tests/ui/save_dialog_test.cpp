@@ -1,6 +1,6 @@
 // The save dialogs of the picture and of the samples: where the next one starts, and the names
 // typed into Qt's own dialog.
-#include "ui/save_dialog.h"
+#include "ui/dialogs/save_dialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -37,7 +37,7 @@ class SaveDialogTest : public WindowTest {
       return path;
     };
     Window().Picture2()->choosePicturePath = choose;
-    main_->Saver().chooseFile = choose;
+    main_->CsvSaver().chooseFile = choose;
   }
   QString ProposedFolder() const { return QFileInfo(proposed_).absolutePath(); }
 

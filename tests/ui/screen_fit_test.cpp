@@ -2,7 +2,7 @@
 // classroom's 1024 × 768 screen and on a 1920 × 1080 projector at twice the size; the main window
 // gets scroll bars that reach every control where the screen is smaller than it, and stays exactly
 // as designed where the screen holds it. The same tests run on each of those screens.
-#include "ui/screen_fit.h"
+#include "ui/shared/screen_fit.h"
 
 #include <QApplication>
 #include <QPushButton>

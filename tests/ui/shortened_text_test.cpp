@@ -1,6 +1,6 @@
 // A number that does not fit its box shows what tells its size: the integer part and the exponent
 // stay whole, the mantissa loses digits from its end, marked with "…".
-#include "ui/shortened_text.h"
+#include "ui/main_form/shortened_text.h"
 
 #include <gtest/gtest.h>
 

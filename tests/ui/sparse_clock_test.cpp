@@ -1,6 +1,6 @@
 // The yields' clock: the steady clock read at most every few steps, never answering a time much
 // older than the true one while the steps keep their pace.
-#include "ui/sparse_clock.h"
+#include "ui/main_form/sparse_clock.h"
 
 #include <chrono>
 

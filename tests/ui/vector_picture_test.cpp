@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "common/canvas.h"
-#include "ui/canvas_image.h"
-#include "ui/canvas_vectors.h"
+#include "ui/canvas/canvas_image.h"
+#include "ui/canvas/canvas_vectors.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 
+#include "common/number_forms.h"
 #include "method_look.h"
-#include "ui/readable_table.h"
-#include "ui/series_style.h"
+#include "ui/shared/readable_table.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ enum Column { kMethod, kS, kV, kError, kEnding, kColumns };
 
 // Six significant digits, as the journal shows its numbers; a dash where there is no value.
 QString Shown(double value) {
-  return std::isfinite(value) ? ChartLocale().toString(value, 'g', 6) : QStringLiteral("—");
+  return std::isfinite(value) ? ShortNumber(value) : QStringLiteral("—");
 }
 
 }  // namespace

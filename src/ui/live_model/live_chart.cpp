@@ -11,11 +11,12 @@
 #include <QMouseEvent>
 #include <QValueAxis>
 
+#include "common/number_forms.h"
 #include "method_look.h"
-#include "ui/accessible_role.h"
-#include "ui/column_reduction.h"
-#include "ui/series_legend.h"
-#include "ui/series_style.h"
+#include "ui/comparison/column_reduction.h"
+#include "ui/comparison/series_legend.h"
+#include "ui/comparison/series_style.h"
+#include "ui/shared/accessible_role.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ LiveChartView::LiveChartView(QWidget* parent)
   setRenderHint(QPainter::Antialiasing, false);
   QChart* c = chart();
   c->setLocalizeNumbers(true);
-  c->setLocale(ChartLocale());
+  c->setLocale(ShownNumberLocale());
   c->setAnimationOptions(QChart::NoAnimation);
   x_->setTitleText(QCoreApplication::translate("LiveModel", "T, с"));
   x_->setLabelFormat(QStringLiteral("%.4g"));

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "common/number_forms.h"
 #include "cursor_table.h"
 #include "live_chart.h"
 #include "live_controls.h"
@@ -24,14 +25,14 @@
 #include "model_clock.h"
 #include "scene_export.h"
 #include "slider_box.h"
-#include "ui/accessible_role.h"
-#include "ui/file_saver.h"
-#include "ui/named_button.h"
-#include "ui/save_dialog.h"
-#include "ui/screen_fit.h"
-#include "ui/series_style.h"
-#include "ui/status_line.h"
-#include "ui/window_keys.h"
+#include "ui/comparison/series_style.h"
+#include "ui/dialogs/file_saver.h"
+#include "ui/dialogs/save_dialog.h"
+#include "ui/shared/accessible_role.h"
+#include "ui/shared/named_button.h"
+#include "ui/shared/screen_fit.h"
+#include "ui/shared/status_line.h"
+#include "ui/shared/window_keys.h"
 
 namespace {
 
@@ -48,7 +49,9 @@ QString AskPicturePath(QWidget* parent, const QString& proposedPath) {
   return AskSavePath(parent, kind.dialogTitle, kind.fileKinds, proposedPath);
 }
 
-QString SpeedText(double speed) { return QStringLiteral("×") + ChartLocale().toString(speed); }
+QString SpeedText(double speed) {
+  return QStringLiteral("×") + ShownNumberLocale().toString(speed);
+}
 
 constexpr auto Button = NamedButton;
 
@@ -292,9 +295,9 @@ void LiveModelWindow::ShowTime(double T) {
   chart_->SetCursor(T);
   table_->SetTime(T);
   time_->setText(QStringLiteral("T = %1 %2 / %3 %2")
-                     .arg(ChartLocale().toString(T, 'f', 2),
+                     .arg(ShownNumberLocale().toString(T, 'f', 2),
                           QCoreApplication::translate("LiveModel", "с"),
-                          ChartLocale().toString(clock_->End(), 'g', 6)));
+                          ShownNumberLocale().toString(clock_->End(), 'g', 6)));
 }
 
 void LiveModelWindow::SetBusy(bool busy) {
@@ -318,7 +321,7 @@ bool LiveModelWindow::SavePicture(bool scene) {
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
   return SaveChosenFile(
       this, PictureKind(), choosePicturePath, name, [this, scene](const QString& path) {
-        const ChartFormat format = ChartFormatOf(path);
+        const PictureFormat format = PictureFormatOf(path);
         const QByteArray bytes =
             scene ? SceneFileBytes(*scene_, format) : ChartFileBytes(*chart_, format);
         if (bytes.isEmpty()) {

@@ -5,7 +5,7 @@
 
 #include "common/numbers.h"
 #include "scene_painter.h"
-#include "ui/accessible_role.h"
+#include "ui/shared/accessible_role.h"
 
 LiveScene::LiveScene(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("LiveScene"));

@@ -1,6 +1,6 @@
 #include "method_look.h"
 
-#include "ui/series_style.h"
+#include "ui/comparison/series_style.h"
 
 QColor LiveMethodColour(LiveMethod method) {
   if (method == LiveMethod::Exact) return Qt::black;

@@ -11,7 +11,7 @@
 
 #include "live_scene.h"
 #include "scene_painter.h"
-#include "ui/canvas_export.h"
+#include "ui/canvas/canvas_export.h"
 
 namespace {
 
@@ -30,17 +30,17 @@ bool PaintInto(QPaintDevice& device, const LiveScene& scene, const QRectF& targe
 
 }  // namespace
 
-QByteArray SceneFileBytes(const LiveScene& scene, ChartFormat format) {
+QByteArray SceneFileBytes(const LiveScene& scene, PictureFormat format) {
   if (!scene.Picture() || scene.width() <= 0 || scene.height() <= 0) return {};
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   bool drawn = false;
   switch (format) {
-    case ChartFormat::Png:
+    case PictureFormat::Png:
       drawn = scene.Image(kPngScale).save(&buffer, "PNG");
       break;
-    case ChartFormat::Svg: {
+    case PictureFormat::Svg: {
       QSvgGenerator svg;
       svg.setOutputDevice(&buffer);
       svg.setSize(scene.size());
@@ -49,7 +49,7 @@ QByteArray SceneFileBytes(const LiveScene& scene, ChartFormat format) {
       drawn = PaintInto(svg, scene, QRectF(scene.rect()));
       break;
     }
-    case ChartFormat::Pdf: {
+    case PictureFormat::Pdf: {
       QPdfWriter pdf(&buffer);
       pdf.setCreator(QStringLiteral("Velmor1"));
       pdf.setTitle(Title());

@@ -2,13 +2,13 @@
 
 #include <QByteArray>
 
-#include "ui/chart_export.h"
+#include "ui/comparison/chart_export.h"
 
 class LiveScene;
 
 // The scene as a whole file: PNG at four times its size, SVG at its size with its shapes and
 // texts as vectors, or PDF filling an A4 page in landscape. Empty where it could not be drawn.
-QByteArray SceneFileBytes(const LiveScene& scene, ChartFormat format);
+QByteArray SceneFileBytes(const LiveScene& scene, PictureFormat format);
 
 // Puts the scene on the clipboard, at twice its size.
 void CopyScene(const LiveScene& scene);

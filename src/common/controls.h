@@ -4,7 +4,7 @@
 
 // Every control of the main window that code reads or changes, named exactly as on the window.
 // The fixed labels that no code touches (units, tick labels) have no entry here; they appear only
-// in the control table.
+// in the control table (and, by their names, in the window's layout).
 // clang-format off
 #define VELMOR_FORM1_CONTROLS(X) \
   /* Text boxes: inputs. */ \

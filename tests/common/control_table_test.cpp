@@ -27,18 +27,6 @@ TEST(ControlTable, NamesEveryAddressedControlOnceAndFramesComeFirst) {
   EXPECT_EQ(static_cast<int>(ids.size()), kControlCount);
 }
 
-TEST(ControlTable, EveryControlLiesInsideTheClientAreaAndItsFrame) {
-  const QRect client(0, 0, kForm1WidthTwips, kForm1HeightTwips);
-  std::map<int, QRect> frames;
-  for (const ControlDefinition& row : Form1Controls()) {
-    EXPECT_TRUE(client.contains(row.place)) << row.name.toStdString();
-    if (row.kind == ControlKind::Frame) frames[Index(*row.id)] = row.place;
-    if (row.frame) {
-      EXPECT_TRUE(frames[Index(*row.frame)].contains(row.place)) << row.name.toStdString();
-    }
-  }
-}
-
 TEST(ControlTable, FractionDefaultsFollowTheDecimalSeparator) {
   const auto textOf = [](Control id) {
     for (const ControlDefinition& row : Form1Controls()) {

@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/control_table.h"
+#include "common/controls.h"
+#include "ui/canvas/canvas_border.h"
+#include "ui/main_form/control_layout.h"
+#include "ui/main_form/twips.h"
 
 namespace {
 
@@ -78,12 +81,7 @@ class VirtualScreen {
 };
 
 // Where a control of the main window stands, in the window's pixels.
-QRect PlaceOf(Control control) {
-  for (const ControlDefinition& row : Form1Controls()) {
-    if (row.id == control) return TwipsToPixels(row.place);
-  }
-  return {};
-}
+QRect PlaceOf(Control control) { return TwipsToPixels(Form1PlaceOf(ControlName(control)).place); }
 
 QPoint CentreOf(Control control) { return PlaceOf(control).center(); }
 

@@ -25,6 +25,7 @@
 
 #include "common/control_table.h"
 #include "picture_checks.h"
+#include "ui/canvas/canvas_border.h"
 #include "ui/canvas/canvas_export.h"
 #include "ui/canvas/canvas_geometry.h"
 #include "ui/canvas/picture_legend.h"

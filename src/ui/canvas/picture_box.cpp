@@ -18,7 +18,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "common/control_table.h"
 #include "ui/canvas/canvas_export.h"
 #include "ui/canvas/framed_picture.h"
 #include "ui/canvas/large_view.h"

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/canvas/canvas_border.h"
 #include "ui/canvas/canvas_frame.h"
 #include "ui/canvas/canvas_image.h"
 #include "ui/canvas/canvas_menu.h"

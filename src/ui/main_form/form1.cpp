@@ -17,16 +17,19 @@
 #include "common/control_table.h"
 #include "ui/canvas/picture_box.h"
 #include "ui/main_form/control_hints.h"
+#include "ui/main_form/control_layout.h"
 #include "ui/main_form/fitting_line_edit.h"
 #include "ui/main_form/hint.h"
 #include "ui/main_form/tab_order.h"
+#include "ui/main_form/twips.h"
 #include "ui/main_form/wrapping_radio_button.h"
 #include "ui/shared/accessible_role.h"
 #include "ui/shared/screen_fit.h"
 
 namespace {
 
-QWidget* MakeWidget(const ControlDefinition& row, QWidget* parent, const QRect& geometry) {
+QWidget* MakeWidget(const ControlDefinition& row, const ControlPlace& layout, QWidget* parent,
+                    const QRect& geometry) {
   QWidget* widget = nullptr;
   switch (row.kind) {
     case ControlKind::TextBox: {
@@ -41,14 +44,14 @@ QWidget* MakeWidget(const ControlDefinition& row, QWidget* parent, const QRect& 
     case ControlKind::Label: {
       auto* label = new QLabel(row.text, parent);
       label->setTextFormat(Qt::PlainText);
-      label->setAlignment(row.alignment);
-      label->setWordWrap(row.wordWrap);
+      label->setAlignment(layout.alignment);
+      label->setWordWrap(layout.wordWrap);
       widget = label;
       break;
     }
     case ControlKind::OptionButton: {
-      QRadioButton* option = row.wordWrap ? new WrappingRadioButton(row.text, parent)
-                                          : new QRadioButton(row.text, parent);
+      QRadioButton* option = layout.wordWrap ? new WrappingRadioButton(row.text, parent)
+                                             : new QRadioButton(row.text, parent);
       option->setChecked(row.selected);
       widget = option;
       break;
@@ -101,14 +104,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
   const std::vector<ControlDefinition> rows = Form1Controls();
   for (const ControlDefinition& row : rows) {
+    const ControlPlace& layout = Form1PlaceOf(row.name);
     QWidget* parentWidget = page_;
-    QRect place = row.place;
+    QRect place = layout.place;
     if (row.frame) {
       parentWidget = widgets_[Index(*row.frame)];
       place.translate(-Widget(*row.frame)->x() * kTwipsPerPixel,
                       -Widget(*row.frame)->y() * kTwipsPerPixel);
     }
-    QWidget* widget = MakeWidget(row, parentWidget, TwipsToPixels(place));
+    QWidget* widget = MakeWidget(row, layout, parentWidget, TwipsToPixels(place));
     widget->setObjectName(row.name);
     SetHint(widget, HintFor(Form1Hints(), row.name));
     if (row.id) widgets_[Index(*row.id)] = widget;

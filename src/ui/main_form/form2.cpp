@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "common/control_table.h"
 #include "ui/main_form/control_hints.h"
 #include "ui/main_form/help_text.h"
 #include "ui/main_form/hint.h"
+#include "ui/main_form/twips.h"
 #include "ui/shared/accessible_role.h"
 #include "ui/shared/window_keys.h"
 

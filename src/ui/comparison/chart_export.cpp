@@ -69,6 +69,7 @@ QByteArray ChartFileBytes(QChartView& view, PictureFormat format) {
   QChart& chart = *view.chart();
   return PictureFileBytes({.title = Title(),
                            .size = view.size(),
+                           .resolution = std::nullopt,
                            .png = [&] { return ChartImage(view, kPngScale); },
                            .paint =
                                [&](QPainter& painter) {

@@ -32,6 +32,7 @@ QByteArray SceneFileBytes(const LiveScene& scene, PictureFormat format) {
   return PictureFileBytes(
       {.title = Title(),
        .size = scene.size(),
+       .resolution = std::nullopt,
        .png = [&] { return scene.Image(kPngScale); },
        .paint = [&](QPainter& painter) { PaintInto(painter, scene, QRectF(scene.rect())); },
        .paintOnPage = [&](QPainter& painter,

@@ -38,15 +38,18 @@ bool LiveModelController::Make() {
   before_.reset();
   window_ = new LiveModelWindow();
   window_->setAttribute(Qt::WA_DeleteOnClose);
-  window_->run = [this](const LiveModelState& state) { Run(state); };
-  window_->edited = [this] {
+  QObject::connect(window_, &LiveModelWindow::RunRequested, &runner_,
+                   [this](const LiveModelState& state) { Run(state); });
+  QObject::connect(window_, &LiveModelWindow::Edited, &runner_, [this] {
     if (edited) edited();
-  };
-  window_->transfer = [this](const LiveModelState& state) { Transfer(state); };
-  window_->undoTransfer = [this] { UndoTransfer(); };
-  window_->showHelp = [this] {
+  });
+  QObject::connect(window_, &LiveModelWindow::TransferRequested, &runner_,
+                   [this](const LiveModelState& state) { Transfer(state); });
+  QObject::connect(window_, &LiveModelWindow::UndoTransferRequested, &runner_,
+                   [this] { UndoTransfer(); });
+  QObject::connect(window_, &LiveModelWindow::HelpRequested, &runner_, [this] {
     if (showHelp) showHelp();
-  };
+  });
   // Once the window is gone (not while it is being destroyed), the task no longer keeps its state.
   QObject::connect(window_, &QObject::destroyed, &runner_, [this] {
     QMetaObject::invokeMethod(

@@ -25,6 +25,7 @@
 #include "task/task_json.h"
 #include "ui/comparison/comparison_window.h"
 #include "ui/comparison/series_style.h"
+#include "ui/guide/guide_window.h"
 #include "ui/live_model/cursor_table.h"
 #include "ui/live_model/live_chart.h"
 #include "ui/live_model/live_controls.h"
@@ -285,6 +286,26 @@ TEST_F(LiveModelWindowTest, PlaysByKeyboardAndClosesByEscape) {
   QTest::keyClick(Live(), Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(Live());
+}
+
+// F1 and "?" open the guide at its section on the live model; the window stays open beside it.
+TEST_F(LiveModelWindowTest, F1AndTheQuestionButtonOpenTheGuideAtTheLiveModel) {
+  OpenLive();
+  ASSERT_TRUE(Live());
+  Live()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Live()));
+  QTest::keyClick(Live()->Scene(), Qt::Key_F1);
+  ASSERT_NE(main_->Guide(), nullptr);
+  EXPECT_TRUE(main_->Guide()->isVisible());
+  EXPECT_EQ(main_->Guide()->CurrentSection(), QStringLiteral("live-model"));
+  main_->Guide()->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(main_->Guide(), nullptr);
+
+  Live()->findChild<QPushButton*>(QStringLiteral("LiveHelp"))->click();
+  ASSERT_NE(main_->Guide(), nullptr);
+  EXPECT_EQ(main_->Guide()->CurrentSection(), QStringLiteral("live-model"));
+  EXPECT_TRUE(Live());
 }
 
 // The scene and the chart as PNG and SVG files.

@@ -1,27 +1,17 @@
 #include "chart_export.h"
 
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include "ui/canvas/canvas_export.h"
+#include "ui/dialogs/picture_file_bytes.h"
 
 namespace {
-
-// The page of a saved PDF and the margins around what it holds.
-QPageLayout ChartPage() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                     QPageLayout::Millimeter);
-}
 
 // The chart laid out at another size while a picture of it is drawn, and back as it was after.
 // Its margins come back first: laid out for the other size (room for a legend in other columns),
@@ -54,29 +44,7 @@ void PaintChart(QChart& chart, QPainter& painter, const QRectF& target) {
   chart.scene()->render(&painter, target, QRectF(chart.pos(), chart.size()));
 }
 
-bool WriteSvg(QChartView& view, QIODevice& file) {
-  QSvgGenerator svg;
-  svg.setOutputDevice(&file);
-  svg.setSize(view.size());
-  svg.setViewBox(QRect(QPoint(0, 0), view.size()));
-  svg.setTitle(QCoreApplication::translate("Comparison", "Velmor1: сравнение методов"));
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  PaintChart(*view.chart(), painter, QRectF(view.viewport()->geometry()));
-  return painter.end();
-}
-
-bool WritePdf(QChartView& view, QIODevice& file) {
-  QPdfWriter pdf(&file);
-  pdf.setCreator(QStringLiteral("Velmor1"));
-  pdf.setTitle(QCoreApplication::translate("Comparison", "Velmor1: сравнение методов"));
-  pdf.setPageLayout(ChartPage());
-  const LaidOutAt page(*view.chart(), ChartPageSize(view));
-  QPainter painter;
-  if (!painter.begin(&pdf)) return false;
-  PaintChart(*view.chart(), painter, QRectF(0, 0, pdf.width(), pdf.height()));
-  return painter.end();
-}
+QString Title() { return QCoreApplication::translate("Comparison", "Velmor1: сравнение методов"); }
 
 }  // namespace
 
@@ -91,31 +59,30 @@ QImage ChartImage(QChartView& view, int scale) {
 }
 
 QSizeF ChartPageSize(const QChartView& view) {
-  const QSizeF millimetres = ChartPage().paintRect(QPageLayout::Millimeter).size();
+  const QSizeF millimetres = PicturePage().paintRect(QPageLayout::Millimeter).size();
   return QSizeF(millimetres.width() * view.logicalDpiX(),
                 millimetres.height() * view.logicalDpiY()) /
          25.4;
 }
 
 QByteArray ChartFileBytes(QChartView& view, PictureFormat format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  bool drawn = false;
-  switch (format) {
-    case PictureFormat::Png:
-      drawn = ChartImage(view, kPngScale).save(&buffer, "PNG");
-      break;
-    case PictureFormat::Svg:
-      drawn = WriteSvg(view, buffer);
-      break;
-    case PictureFormat::Pdf:
-      drawn = WritePdf(view, buffer);
-      break;
-  }
-  buffer.close();
-  if (!drawn) bytes.clear();
-  return bytes;
+  QChart& chart = *view.chart();
+  return PictureFileBytes({.title = Title(),
+                           .size = view.size(),
+                           .resolution = std::nullopt,
+                           .png = [&] { return ChartImage(view, kPngScale); },
+                           .paint =
+                               [&](QPainter& painter) {
+                                 PaintChart(chart, painter, QRectF(view.viewport()->geometry()));
+                               },
+                           .paintOnPage =
+                               [&](QPainter& painter, const QRectF& page) {
+                                 // On paper the chart is laid out anew for the page, so that its
+                                 // texts keep their size.
+                                 const LaidOutAt onPage(chart, ChartPageSize(view));
+                                 PaintChart(chart, painter, page);
+                               }},
+                          format);
 }
 
 void CopyChart(QChartView& view) {

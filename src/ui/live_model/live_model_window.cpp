@@ -120,17 +120,13 @@ LiveModelWindow::LiveModelWindow(QWidget* parent)
       "LiveModel",
       "Записать задачу и значения живой модели в поля главного окна (одним шагом; "
       "«Вернуть главное окно» отменяет его)."));
-  connect(transfer_, &QPushButton::clicked, this, [this] {
-    if (transfer) transfer(State());
-  });
+  connect(transfer_, &QPushButton::clicked, this, [this] { emit TransferRequested(State()); });
   undo_ =
       Button(QCoreApplication::translate("LiveModel", "Вернуть главное окно"), "LiveUndo", this);
   undo_->setToolTip(QCoreApplication::translate(
       "LiveModel", "Вернуть поля главного окна к тому, что в них было до переноса."));
   undo_->setEnabled(false);
-  connect(undo_, &QPushButton::clicked, this, [this] {
-    if (undoTransfer) undoTransfer();
-  });
+  connect(undo_, &QPushButton::clicked, this, &LiveModelWindow::UndoTransferRequested);
 
   auto* save =
       Button(QCoreApplication::translate("LiveModel", "Сохранить рисунок"), "LiveSave", this);
@@ -151,12 +147,9 @@ LiveModelWindow::LiveModelWindow(QWidget* parent)
   help->setAccessibleName(QCoreApplication::translate("LiveModel", "Руководство: живая модель"));
   help->setToolTip(QCoreApplication::translate("LiveModel", "Раздел руководства (F1)"));
   help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("?")) * 5);
-  connect(help, &QPushButton::clicked, this, [this] {
-    if (showHelp) showHelp();
-  });
-  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
-    if (showHelp) showHelp();
-  });
+  connect(help, &QPushButton::clicked, this, &LiveModelWindow::HelpRequested);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          &LiveModelWindow::HelpRequested);
   auto* close = Button(QCoreApplication::translate("LiveModel", "Закрыть"), "LiveClose", this);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -217,7 +210,7 @@ QWidget* LiveModelWindow::BuildPlayBar() {
   for (double speed : kLiveSpeeds) speed_->addItem(SpeedText(speed), speed);
   connect(speed_, &QComboBox::activated, this, [this] {
     clock_->SetSpeed(speed_->currentData().toDouble());
-    if (edited) edited();
+    emit Edited();
   });
   auto* speedLabel = new QLabel(QCoreApplication::translate("LiveModel", "С&корость:"), bar);
   speedLabel->setBuddy(speed_);
@@ -248,8 +241,8 @@ LiveModelState LiveModelWindow::State() const {
 
 void LiveModelWindow::Changed() {
   FillQuantities();
-  if (run) run(State());
-  if (edited) edited();
+  emit RunRequested(State());
+  emit Edited();
 }
 
 void LiveModelWindow::FillQuantities() {

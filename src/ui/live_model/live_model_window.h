@@ -23,7 +23,7 @@ class StatusLine;
 // a slider with its box for each value, the methods shown); on the right the scene of the
 // motion, played, paused and sped up, above the chart of a quantity against T with its time
 // cursor, and the table of the values at the cursor. Every change of a control asks for the
-// runs through `run`; the window shows the pictures it is given, the last one staying while the
+// runs (RunRequested); the window shows the pictures it is given, the last one staying while the
 // next is made (a quiet mark says so). Nothing here changes the main window but "Перенести в
 // главное окно". Space plays and pauses wherever the focus is not on a button, a box or a list;
 // Escape and Ctrl+W close the window; F1 opens its section of the guide.
@@ -34,15 +34,6 @@ class LiveModelWindow : public QWidget {
   explicit LiveModelWindow(QWidget* parent = nullptr);
   ~LiveModelWindow() override;
 
-  // A change of the problem, a value or the methods shown: run them.
-  std::function<void(const LiveModelState& state)> run;
-  // Any change of the state, the speed included (the task's changed mark follows it).
-  std::function<void()> edited;
-  // "Перенести в главное окно" and "Вернуть главное окно".
-  std::function<void(const LiveModelState& state)> transfer;
-  std::function<void()> undoTransfer;
-  // F1 and "?".
-  std::function<void()> showHelp;
   // Asks where to save a picture, proposing a path; Qt's dialog unless a test puts another here.
   std::function<QString(QWidget* parent, const QString& proposedPath)> choosePicturePath;
 
@@ -75,6 +66,17 @@ class LiveModelWindow : public QWidget {
   QPushButton* TransferButton() const { return transfer_; }
   QPushButton* UndoButton() const { return undo_; }
   StatusLine* Status() const { return status_; }
+
+ signals:
+  // A change of the problem, a value or the methods shown: run them.
+  void RunRequested(const LiveModelState& state);
+  // Any change of the state, the speed included (the task's changed mark follows it).
+  void Edited();
+  // "Перенести в главное окно" and "Вернуть главное окно".
+  void TransferRequested(const LiveModelState& state);
+  void UndoTransferRequested();
+  // F1 and "?".
+  void HelpRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,67 +1,43 @@
 #include "scene_export.h"
 
-#include <QBuffer>
+#include <algorithm>
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include "live_scene.h"
 #include "scene_painter.h"
 #include "ui/canvas/canvas_export.h"
+#include "ui/dialogs/picture_file_bytes.h"
 
 namespace {
 
 QString Title() { return QCoreApplication::translate("LiveModel", "Velmor1: живая модель"); }
 
-bool PaintInto(QPaintDevice& device, const LiveScene& scene, const QRectF& target) {
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
+// The scene scaled to fit the target, from the target's top-left corner.
+void PaintInto(QPainter& painter, const LiveScene& scene, const QRectF& target) {
   painter.setFont(scene.font());
   const double scale = std::min(target.width() / scene.width(), target.height() / scene.height());
   painter.translate(target.topLeft());
   painter.scale(scale, scale);
   PaintScene(painter, *scene.Picture(), scene.Reach(), scene.Time(), QRectF(scene.rect()));
-  return painter.end();
 }
 
 }  // namespace
 
 QByteArray SceneFileBytes(const LiveScene& scene, PictureFormat format) {
   if (!scene.Picture() || scene.width() <= 0 || scene.height() <= 0) return {};
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  bool drawn = false;
-  switch (format) {
-    case PictureFormat::Png:
-      drawn = scene.Image(kPngScale).save(&buffer, "PNG");
-      break;
-    case PictureFormat::Svg: {
-      QSvgGenerator svg;
-      svg.setOutputDevice(&buffer);
-      svg.setSize(scene.size());
-      svg.setViewBox(scene.rect());
-      svg.setTitle(Title());
-      drawn = PaintInto(svg, scene, QRectF(scene.rect()));
-      break;
-    }
-    case PictureFormat::Pdf: {
-      QPdfWriter pdf(&buffer);
-      pdf.setCreator(QStringLiteral("Velmor1"));
-      pdf.setTitle(Title());
-      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                    QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-      drawn = PaintInto(pdf, scene, QRectF(0, 0, pdf.width(), pdf.height()));
-      break;
-    }
-  }
-  buffer.close();
-  if (!drawn) bytes.clear();
-  return bytes;
+  return PictureFileBytes(
+      {.title = Title(),
+       .size = scene.size(),
+       .resolution = std::nullopt,
+       .png = [&] { return scene.Image(kPngScale); },
+       .paint = [&](QPainter& painter) { PaintInto(painter, scene, QRectF(scene.rect())); },
+       .paintOnPage = [&](QPainter& painter,
+                          const QRectF& page) { PaintInto(painter, scene, page); }},
+      format);
 }
 
 void CopyScene(const LiveScene& scene) {

@@ -25,6 +25,7 @@
 #include "model_clock.h"
 #include "scene_export.h"
 #include "slider_box.h"
+#include "ui/comparison/chart_export.h"
 #include "ui/comparison/series_style.h"
 #include "ui/dialogs/file_saver.h"
 #include "ui/dialogs/save_dialog.h"

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "ui/comparison/chart_export.h"
+#include "ui/dialogs/picture_format.h"
 
 class LiveScene;
 

@@ -349,8 +349,10 @@ void CarelessStudent::StartLongSweep() {
 
 void CarelessStudent::CheckMemory() {
   // A study on the workers takes memory of its own while the run goes on, and so does the large
-  // view, which shows the canvas scaled once the record stops growing.
-  if (main_->Comparison().Runner().Running() || main_->Window().Picture2()->LargeViewWindow()) {
+  // view, which shows the canvas scaled once the record stops growing, and the live model, whose
+  // runs go on beside and whose new pictures come in meanwhile.
+  if (main_->Comparison().Runner().Running() || main_->Window().Picture2()->LargeViewWindow() ||
+      main_->LiveModel().Window()) {
     othersTookMemory_ = true;
   }
   if (!kMemoryCounts || othersTookMemory_) return;

@@ -145,6 +145,13 @@ bool OtherWindows::Expected(const QString& message) const {
       return true;
     }
   }
+  if (savingUndrawnScene_ &&
+      MessagePattern(QStringLiteral("Не удалось сохранить рисунок в файл %1: рисунок не удалось "
+                                    "нарисовать"))
+          .match(message)
+          .hasMatch()) {
+    return true;
+  }
   return MessagePattern(QStringLiteral("Не удалось сохранить %1 в файл ") + missingFolder_ +
                         QStringLiteral("/%2: %3"))
       .match(message)
@@ -538,10 +545,15 @@ void OtherWindows::ActOnLiveModel(MainWindow& main) {
       log_(QStringLiteral("transfer the live model, or take it back"));
       (Chance(0.5) ? live->TransferButton() : live->UndoButton())->click();
       break;
-    case 7:
+    case 7: {
+      const bool scene = Chance(0.5);
       log_(QStringLiteral("save a picture of the live model"));
-      live->SavePicture(Chance(0.5));
+      // Until its first runs end, the motion has nothing to draw, and its save says so.
+      savingUndrawnScene_ = scene && !live->Picture();
+      live->SavePicture(scene);
+      savingUndrawnScene_ = false;
       break;
+    }
     default:
       log_(QStringLiteral("close the live model"));
       live->close();

@@ -71,9 +71,10 @@ class OtherWindows {
   QTemporaryDir folder_;
   QString missingFolder_;
   QStringList goodTasks_;
-  QList<QByteArray> goodBytes_;  // what each holds
-  QStringList removed_;          // the student's saves another program took away
-  QStringList badFiles_;         // no task: not JSON, a pipe, a folder, a missing file
+  QList<QByteArray> goodBytes_;      // what each holds
+  QStringList removed_;              // the student's saves another program took away
+  QStringList badFiles_;             // no task: not JSON, a pipe, a folder, a missing file
+  bool savingUndrawnScene_ = false;  // the live model's motion saved before its first runs ended
   std::map<QString, long long> counts_;
   bool cancelPending_ = false;
   QElapsedTimer cancelClock_;

@@ -5,6 +5,9 @@
 #include "ui/shared/screen_fit.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -14,16 +17,26 @@
 #include <gtest/gtest.h>
 
 #include "common/control_table.h"
+#include "study/live_runner.h"
+#include "ui/live_model/live_chart.h"
+#include "ui/live_model/live_model_window.h"
 #include "window_fixture.h"
 
 namespace {
 
 class ScreenFitTest : public WindowTest {
  protected:
+  static bool OnAScrollingPage(const QWidget& control, const QWidget& window) {
+    for (const QWidget* up = control.parentWidget(); up && up != &window; up = up->parentWidget()) {
+      if (qobject_cast<const QScrollArea*>(up)) return true;
+    }
+    return false;
+  }
+
   static QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
   // The window's frame lies inside the available area, and each button it shows lies inside the
-  // window.
+  // window; a button on a page that scrolls is brought into view by scrolling instead.
   static void ExpectInView(QWidget& window) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
@@ -32,7 +45,7 @@ class ScreenFitTest : public WindowTest {
         << window.frameGeometry().height() << " on " << Available().width() << "×"
         << Available().height();
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-      if (!button->isVisibleTo(&window)) continue;
+      if (!button->isVisibleTo(&window) || OnAScrollingPage(*button, window)) continue;
       const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
       EXPECT_TRUE(window.rect().contains(place))
           << window.objectName().toStdString() << ": " << button->text().toStdString();
@@ -90,6 +103,29 @@ TEST_F(ScreenFitTest, TheJournalTheComparisonWindowAndTheGuideOpenInsideTheScree
   main_->OpenGuide(QStringLiteral("journal"));
   ASSERT_NE(main_->Guide(), nullptr);
   ExpectInView(*main_->Guide());
+}
+
+// Qt Charts cuts a tick or an axis title it has no room for to "..."; on a short screen the live
+// model's chart still gets the height to write them whole.
+TEST_F(ScreenFitTest, TheLiveModelOpensInsideTheScreenWithItsChartsTicksWhole) {
+  main_->LiveModel().Open();
+  LiveModelWindow* live = main_->LiveModel().Window();
+  ASSERT_NE(live, nullptr);
+  ExpectInView(*live);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return live->Picture() && !main_->LiveModel().Runner().Busy(); }, 20000));
+  QApplication::processEvents();
+  QStringList texts;
+  for (const QGraphicsItem* item : live->Chart()->chart()->scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (!text || !text->isVisible()) continue;
+    texts << text->toPlainText();
+    EXPECT_FALSE(text->toPlainText().contains(QStringLiteral("...")) ||
+                 text->toPlainText().contains(QChar(0x2026)))
+        << text->toPlainText().toStdString() << " in a chart " << live->Chart()->height()
+        << " px high";
+  }
+  EXPECT_TRUE(texts.contains(QStringLiteral("T, с"))) << texts.join(" | ").toStdString();
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ LiveModelWindow::LiveModelWindow(QWidget* parent)
   chartBar->addStretch();
 
   auto* right = new QSplitter(Qt::Vertical);
+  rightSide_ = right;
   auto* top = new QWidget;
   auto* topLayout = new QVBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
@@ -335,6 +336,33 @@ void LiveModelWindow::CopyPicture(bool scene) {
   } else {
     CopyChart(*chart_);
   }
+}
+
+void LiveModelWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  GiveTheChartRoom();
+}
+
+void LiveModelWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  GiveTheChartRoom();
+}
+
+// On a short screen (twice the scale on 1920 × 1080) the splitter's shares leave the chart so low
+// that Qt Charts cuts every tick and axis title to "…": the scene above gives it the height it
+// needs, as far as the scene has room to spare. Where the chart has that height already, nothing
+// moves.
+void LiveModelWindow::GiveTheChartRoom() {
+  constexpr int kReadableChartHeight = 170;
+  const int wanted = kReadableChartHeight - chart_->height();
+  if (wanted <= 0 || !isVisible()) return;
+  QList<int> sizes = rightSide_->sizes();
+  const int spare = sizes[0] - rightSide_->widget(0)->minimumSizeHint().height();
+  const int moved = std::min(wanted, spare);
+  if (moved <= 0) return;
+  sizes[0] -= moved;
+  sizes[1] += moved;
+  rightSide_->setSizes(sizes);
 }
 
 bool LiveModelWindow::eventFilter(QObject* watched, QEvent* event) {

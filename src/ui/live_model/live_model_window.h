@@ -13,6 +13,7 @@ class CursorTable;
 class LiveChartView;
 class LiveControls;
 class LiveScene;
+class QSplitter;
 class ModelClock;
 class QComboBox;
 class QLabel;
@@ -80,12 +81,15 @@ class LiveModelWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QWidget* BuildPlayBar();
   void ShowTime(double T);
   void FillQuantities();
   void Changed();
+  void GiveTheChartRoom();
 
   LiveControls* controls_;
   LiveScene* scene_;
@@ -96,6 +100,7 @@ class LiveModelWindow : public QWidget {
   QComboBox* speed_ = nullptr;
   QLabel* time_ = nullptr;
   QComboBox* quantity_ = nullptr;
+  QSplitter* rightSide_ = nullptr;  // the scene, the chart and the table, one above the other
   QPushButton* transfer_ = nullptr;
   QPushButton* undo_ = nullptr;
   QLabel* busy_ = nullptr;

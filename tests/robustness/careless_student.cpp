@@ -422,7 +422,10 @@ void CarelessStudent::ActDuringRun() {
   } else {
     Log(QStringLiteral("close the main window during a run"));
     NoteClosing();
+    // Closing asks about unsaved changes to the task, and each answer is the student's own.
+    clickingDuringRun_ = true;
     main_->Window().close();
+    clickingDuringRun_ = false;
   }
   // The question about unsaved changes to the task may keep the window open.
   if (closedDuringRun_ && main_->Window().isVisible()) closedDuringRun_ = false;
